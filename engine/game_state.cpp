@@ -1,0 +1,7 @@
+#include "engine/game_state.h"
+
+namespace peatori {
+
+GameState Module1{};
+
+}  // namespace peatori

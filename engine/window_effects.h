@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace peatori {
+
+// What the rules do to the main window. The windows implement it; the game state evolves
+// the same whether or not anything is connected.
+class WindowEffects {
+public:
+    virtual ~WindowEffects() = default;
+
+    // Label10(seat); text is UTF-8.
+    virtual void SetStatusText(int seat, std::string_view text) = 0;
+    // Command2; the rules only ever disable it.
+    virtual void DisableNextTurn() = 0;
+    // Picture1(seat); colour is red + 256 * green + 65536 * blue. Erases the drawing.
+    virtual void SetPanelBackground(int seat, std::uint32_t colour) = 0;
+    // Repaint the whole table from the store (the last step of every settling).
+    virtual void RedrawTable() = 0;
+    // Show the draw dialog modally; returns when it has closed.
+    virtual void ShowDrawDialog() = 0;
+};
+
+// Used until the windows connect themselves: nothing happens.
+class NoWindowEffects final : public WindowEffects {
+public:
+    void SetStatusText(int, std::string_view) override {}
+    void DisableNextTurn() override {}
+    void SetPanelBackground(int, std::uint32_t) override {}
+    void RedrawTable() override {}
+    void ShowDrawDialog() override {}
+};
+
+WindowEffects& Windows();
+// Pass nullptr to disconnect. The caller keeps ownership.
+void ConnectWindows(WindowEffects* effects);
+
+}  // namespace peatori

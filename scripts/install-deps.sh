@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing. "play" needs the build and the fonts;
+# "test" adds the test frameworks and the X server tools of the end-to-end test.
+set -euo pipefail
+
+play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgif-dev
+      fonts-ipafont-gothic fonts-noto-cjk)
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev
+      xvfb xauth openbox xdotool wmctrl x11-utils imagemagick valgrind)
+
+wanted=("${play[@]}")
+[ "${1:-play}" = test ] && wanted+=("${test[@]}")
+
+missing=()
+for p in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/window_effects.h"
+
+namespace peatori::testing {
+
+// Records every window effect in order, as readable lines such as "text 0 負け".
+class RecordingWindows final : public WindowEffects {
+public:
+    void SetStatusText(int seat, std::string_view text) override;
+    void DisableNextTurn() override;
+    void SetPanelBackground(int seat, std::uint32_t colour) override;
+    void RedrawTable() override;
+    void ShowDrawDialog() override;
+
+    std::vector<std::string> events;
+    int Count(const std::string& event) const;
+};
+
+}  // namespace peatori::testing
