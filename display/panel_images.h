@@ -11,8 +11,10 @@
 
 namespace peatori {
 
-// The table held in images: nine 141 x 21 panel drawings and nine label texts. The main
-// window paints its panels from these, so what is rendered here is what the user sees.
+// The table held in images: nine 141 x 21 panel drawings (Format_RGB32) and nine label texts.
+// The main window paints its panels from these, so what is rendered here is what the user
+// sees. A new instance shows the table as the window opens: every panel black on a black
+// background, seats 1..8 reading "開始していない" and seat 0 empty.
 class PanelImages final : public TableSurface {
 public:
     static constexpr int Width = 141;
