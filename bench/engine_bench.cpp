@@ -1,0 +1,104 @@
+// The rules on their own, with the do-nothing window effects: what a turn costs before any
+// window is involved.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/rules.h"
+
+namespace {
+
+using peatori::Module1;
+using Clock = std::chrono::steady_clock;
+
+constexpr double TurnBudgetNs = 250.0;
+
+// A deal can in principle end the game at once; that deal has no turns to time.
+void DealPlayableGame(int seats) {
+    do {
+        peatori::NewGame(seats);
+    } while (Module1.GameOver);
+}
+
+// One iteration is one whole game. The turns are always timed; with the deal on the clock
+// too, its cost is spread over the turns of the game.
+void PlayWholeGames(benchmark::State& state, bool timeDeal) {
+    const int seats = static_cast<int>(state.range(0));
+    long long turns = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto dealt = Clock::now();
+        DealPlayableGame(seats);
+        const auto start = Clock::now();
+        int played = 0;
+        while (!Module1.GameOver) {
+            peatori::PlayTurn();
+            ++played;
+        }
+        const std::chrono::duration<double> spent = Clock::now() - (timeDeal ? dealt : start);
+        state.SetIterationTime(spent.count());
+        seconds += spent.count();
+        turns += played;
+    }
+    state.counters["turns_per_game"] =
+        benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
+    state.counters[timeDeal ? "ns_per_turn_with_deal" : "ns_per_turn"] =
+        seconds * 1e9 / static_cast<double>(turns);
+}
+
+void BM_PlayTurn(benchmark::State& state) { PlayWholeGames(state, false); }
+BENCHMARK(BM_PlayTurn)->ArgName("seats")->Arg(3)->Arg(6)->Arg(9)->UseManualTime();
+
+void BM_WholeGame(benchmark::State& state) { PlayWholeGames(state, true); }
+BENCHMARK(BM_WholeGame)->ArgName("seats")->Arg(3)->Arg(6)->Arg(9)->UseManualTime();
+
+void BM_NewGame(benchmark::State& state) {
+    const int seats = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        peatori::NewGame(seats);
+        benchmark::DoNotOptimize(Module1);
+    }
+}
+BENCHMARK(BM_NewGame)->ArgName("seats")->Arg(3)->Arg(6)->Arg(9);
+
+// Keeps the per-turn figures so that the budget can be printed after the table.
+class BudgetReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const auto found = run.counters.find("ns_per_turn");
+            if (found != run.counters.end() && run.run_type == Run::RT_Iteration) {
+                perTurnNs_[run.benchmark_name()] = found->second.value;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintBudget() const {
+        std::printf("\nBudget: engine <= %.0f ns per turn (deal excluded)\n", TurnBudgetNs);
+        for (const auto& [name, ns] : perTurnNs_) {
+            std::printf("  %-40s %8.1f ns  %s\n", name.c_str(), ns,
+                        ns <= TurnBudgetNs ? "PASS" : "OVER");
+        }
+    }
+
+private:
+    std::map<std::string, double> perTurnNs_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintBudget();
+    benchmark::Shutdown();
+    return 0;
+}
