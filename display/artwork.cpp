@@ -4,12 +4,29 @@
 
 namespace peatori {
 
-// Placeholder until the pictures are embedded.
-const QImage& CardFaceSheet() { static const QImage image(176, 76, QImage::Format_RGB32); return image; }
-const QImage& SmallCardBack() { static const QImage image(11, 19, QImage::Format_RGB32); return image; }
-const QImage& LargeCardBack() { static const QImage image(61, 85, QImage::Format_RGB32); return image; }
-const QImage& WindowIcon() { static const QImage image(32, 32, QImage::Format_ARGB32); return image; }
+// Each picture is decoded by Qt's own reader from the copy embedded in the program, the first
+// time it is asked for; the statics keep it for the rest of the run.
+const QImage& CardFaceSheet() {
+    static const QImage image(QStringLiteral(":/artwork/cards.gif"), "GIF");
+    return image;
+}
 
+const QImage& SmallCardBack() {
+    static const QImage image(QStringLiteral(":/artwork/small_back.bmp"), "BMP");
+    return image;
+}
+
+const QImage& LargeCardBack() {
+    static const QImage image(QStringLiteral(":/artwork/large_back.bmp"), "BMP");
+    return image;
+}
+
+const QImage& WindowIcon() {
+    static const QImage image(QStringLiteral(":/artwork/icon.ico"), "ICO");
+    return image;
+}
+
+// The joker is taken out first: the rank-and-suit rule would put card 52 in cell 4.
 int CardCell(int card) { return card == JokerCard ? 52 : 4 * (card % 13) + card / 13; }
 
 QRect CellRect(int cell) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "pixel_image.h"
+
+namespace artwork {
+
+// Writes a 24-bit uncompressed BMP (bottom-up rows padded to four bytes).
+bool WriteBmp(const PixelImage& image, const std::string& path);
+
+}  // namespace artwork

@@ -1,0 +1,24 @@
+#include "byte_buffer.h"
+
+#include <fstream>
+
+namespace artwork {
+
+void ByteBuffer::Put16(std::uint32_t value) {
+    Put8(value & 0xFF);
+    Put8((value >> 8) & 0xFF);
+}
+
+void ByteBuffer::Put32(std::uint32_t value) {
+    Put16(value & 0xFFFF);
+    Put16(value >> 16);
+}
+
+bool ByteBuffer::SaveTo(const std::string& path) const {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes_.data()),
+               static_cast<std::streamsize>(bytes_.size()));
+    return static_cast<bool>(file.flush());
+}
+
+}  // namespace artwork

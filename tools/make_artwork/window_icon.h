@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ico_writer.h"
+
+namespace artwork {
+
+// A 32 x 32 upright card with a lattice back, opaque only where the card is.
+IconPicture DrawWindowIcon();
+
+}  // namespace artwork
