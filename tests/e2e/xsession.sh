@@ -1,0 +1,76 @@
+# A private X session for tests and benchmarks: Xvfb plus openbox, torn down on exit.
+#
+# Usage (bash):
+#   source tests/e2e/xsession.sh
+#   xsession_start            # or: xsession_start 1280x1024x24 (default 1024x768x24)
+#   ... run X clients; DISPLAY and XAUTHORITY are exported ...
+#   xsession_stop             # also runs by itself when the shell exits or is interrupted
+#
+# xsession_start returns only once openbox really manages windows: it has set
+# _NET_SUPPORTING_WM_CHECK and reparented a 1x1 probe window. A window mapped earlier can
+# have its MapRequest dropped by openbox and never appear. Every wait is bounded; on failure
+# it prints why on stderr, cleans up and returns non-zero.
+#
+# After a successful start: DISPLAY (":N"), XAUTHORITY, XSESSION_DIR (scratch directory,
+# removed by xsession_stop), XSESSION_XVFB_PID, XSESSION_WM_PID.
+# Needs Xvfb, xauth, openbox and Debian's /usr/bin/python3 with python3-xlib.
+
+XSESSION_HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+xsession_stop() {
+    local pid
+    for pid in "${XSESSION_WM_PID:-}" "${XSESSION_XVFB_PID:-}"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null
+        # Bounded: Xvfb and openbox leave at once on SIGTERM; insist after two seconds.
+        local tries=0
+        while kill -0 "$pid" 2>/dev/null && [ $tries -lt 40 ]; do
+            sleep 0.05
+            tries=$((tries + 1))
+        done
+        kill -9 "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    [ -n "${XSESSION_DIR:-}" ] && rm -rf "$XSESSION_DIR"
+    unset XSESSION_WM_PID XSESSION_XVFB_PID XSESSION_DIR
+}
+
+_xsession_fail() {
+    echo "xsession: $*" >&2
+    [ -n "${XSESSION_DIR:-}" ] && [ -s "$XSESSION_DIR/xvfb.log" ] && sed 's/^/xsession: Xvfb: /' "$XSESSION_DIR/xvfb.log" >&2
+    [ -n "${XSESSION_DIR:-}" ] && [ -s "$XSESSION_DIR/openbox.log" ] && sed 's/^/xsession: openbox: /' "$XSESSION_DIR/openbox.log" >&2
+    xsession_stop
+    return 1
+}
+
+xsession_start() {
+    local screen="${1:-1024x768x24}"
+    XSESSION_DIR="$(mktemp -d "${TMPDIR:-/tmp}/xsession.XXXXXX")" || return 1
+    trap xsession_stop EXIT
+    trap 'xsession_stop; exit 130' INT TERM
+
+    # The server loads every cookie of its -auth file whatever display it is filed under,
+    # so the cookie can be written before -displayfd has picked the display number.
+    export XAUTHORITY="$XSESSION_DIR/Xauthority"
+    local cookie
+    cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+    : >"$XAUTHORITY"
+    xauth -q -f "$XAUTHORITY" add ":0" MIT-MAGIC-COOKIE-1 "$cookie" || { _xsession_fail "xauth failed"; return 1; }
+
+    mkfifo "$XSESSION_DIR/displayfd"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$XAUTHORITY" -noreset \
+        3>"$XSESSION_DIR/displayfd" >"$XSESSION_DIR/xvfb.log" 2>&1 &
+    XSESSION_XVFB_PID=$!
+    local number=""
+    # Xvfb writes the display number once it accepts connections; the read ends with its exit.
+    read -r -t 10 number <"$XSESSION_DIR/displayfd"
+    [ -n "$number" ] || { _xsession_fail "Xvfb did not start"; return 1; }
+    export DISPLAY=":$number"
+    xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+
+    XDG_CONFIG_HOME="$XSESSION_DIR" XDG_CACHE_HOME="$XSESSION_DIR" \
+        openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
+    XSESSION_WM_PID=$!
+    /usr/bin/python3 "$XSESSION_HERE/wm_ready.py" 10 ||
+        { _xsession_fail "openbox did not come to manage windows"; return 1; }
+}
