@@ -15,11 +15,7 @@ void ClockRandomSource::Reseed() {
     generator_.seed(seed);
 }
 
-double ClockRandomSource::Next() {
-    // The top 53 bits scaled by 2^-53: exact in a double and at most 1 - 2^-53.
-    // (std::generate_canonical may round up to 1.0.)
-    return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
-}
+double ClockRandomSource::Next() { return ToUnit(generator_()); }
 
 namespace {
 ClockRandomSource& ClockSource() {

@@ -19,6 +19,10 @@ public:
     void Reseed() override;
     double Next() override;
 
+    // The top 53 bits scaled by 2^-53: exact in a double and at most 1 - 2^-53.
+    // (std::generate_canonical may round up to 1.0.)
+    static double ToUnit(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+
 private:
     std::mt19937_64 generator_;
     // Two re-seeds within one clock tick must still give different streams.

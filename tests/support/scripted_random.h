@@ -16,16 +16,18 @@ public:
     ~ScriptedRandom() override;
 
     void Add(std::vector<double> values);
-    void Reseed() override { ++reseeds_; }
+    void Reseed() override { drawsAtReseed_.push_back(draws_); }
     double Next() override;
 
-    int Reseeds() const { return reseeds_; }
+    int Reseeds() const { return static_cast<int>(drawsAtReseed_.size()); }
+    // How many values had been drawn at each re-seed, in order.
+    const std::vector<int>& DrawsAtReseed() const { return drawsAtReseed_; }
     int Draws() const { return draws_; }
     std::size_t Left() const { return values_.size(); }
 
 private:
     std::deque<double> values_;
-    int reseeds_ = 0;
+    std::vector<int> drawsAtReseed_;
     int draws_ = 0;
 };
 
