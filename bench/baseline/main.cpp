@@ -1,0 +1,106 @@
+// The yardstick for start-up: the main window's frame, controls, texts and fonts in plain Qt,
+// with no game, no pictures and no dialogs behind them.
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+
+#include "ui/fonts.h"
+
+namespace {
+
+struct Place {
+    int x, y, w, h;
+};
+
+constexpr std::array<QPoint, 9> PanelPlaces{{{96, 232},
+                                             {176, 160},
+                                             {176, 112},
+                                             {176, 64},
+                                             {176, 16},
+                                             {8, 16},
+                                             {8, 64},
+                                             {8, 112},
+                                             {8, 160}}};
+
+struct Arrow {
+    const char* text;
+    Place place;
+};
+
+constexpr std::array<Arrow, 9> Arrows{{{"↓", {8, 48, 145, 17}},
+                                       {"↓", {8, 96, 145, 17}},
+                                       {"↓", {8, 144, 145, 17}},
+                                       {"↑", {176, 48, 145, 17}},
+                                       {"↑", {176, 96, 145, 17}},
+                                       {"↑", {176, 144, 145, 17}},
+                                       {"←", {152, 24, 25, 17}},
+                                       {"↓", {64, 200, 81, 17}},
+                                       {"↑", {200, 200, 73, 17}}}};
+
+QLabel* WhiteLabel(const QString& text, QWidget* parent, const Place& p) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(p.x, p.y, p.w, p.h);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The game's own font set-up, so that both pay the same for finding Japanese glyphs.
+    peatori::SetUpFonts();
+
+    QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                Qt::WindowCloseButtonHint);
+    window.setWindowTitle(QStringLiteral("ペアトリ"));
+    window.setFixedSize(442, 320);
+    QPalette black = window.palette();
+    black.setColor(QPalette::Window, Qt::black);
+    window.setPalette(black);
+    window.setAutoFillBackground(true);
+
+    // Stacked as in the game: arrows beneath the panels.
+    for (const Arrow& arrow : Arrows) {
+        WhiteLabel(QString::fromUtf8(arrow.text), &window, arrow.place);
+    }
+    QLabel* message = WhiteLabel(QString(), &window, {16, 264, 297, 41});
+    message->setFont(peatori::StatusFont());
+    auto* line = new QFrame(&window);
+    line->setGeometry(8, 216, 313, 1);
+    line->setAutoFillBackground(true);
+    QPalette grey = line->palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    line->setPalette(grey);
+
+    for (int seat = 0; seat < 9; ++seat) {
+        auto* panel = new QFrame(&window);
+        panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        panel->setGeometry(PanelPlaces[seat].x(), PanelPlaces[seat].y(), 145, 25);
+        panel->setFocusPolicy(Qt::StrongFocus);
+        // A plain black drawing area where the game shows its panel image.
+        auto* area = new QWidget(panel);
+        area->setGeometry(2, 2, 141, 21);
+        area->setAutoFillBackground(true);
+        if (seat > 0) WhiteLabel(QStringLiteral("開始していない"), area, {0, 8, 145, 17});
+    }
+
+    auto* start = new QPushButton(QStringLiteral("スタート"), &window);
+    start->setGeometry(344, 16, 81, 25);
+    auto* next = new QPushButton(QStringLiteral("次へ"), &window);
+    next->setGeometry(344, 224, 81, 25);
+    next->setEnabled(false);
+    start->setFocus();
+
+    window.show();
+    return app.exec();
+}

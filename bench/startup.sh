@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Start-up cost of the game against a bare Qt window of the same shape (bench/baseline):
+# time from exec until the main window is mapped, memory once it is up, instructions under
+# callgrind from exec to a clean exit when closed at first map. Prints figures and budgets;
+# it never fails on a figure.
+#
+# Usage: bench/startup.sh [runs]      (default 7, after one warm-up run of each)
+# Environment: BUILD_DIR (default build/bench, configured Release), KEEP_DIR (where the
+# callgrind profiles are kept, default $BUILD_DIR/startup-profiles).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+runs="${1:-7}"
+build="${BUILD_DIR:-$root/build/bench}"
+keep="${KEEP_DIR:-$build/startup-profiles}"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target peatori peatori_baseline x_probe >/dev/null
+
+game="$build/ui/peatori"
+baseline="$build/bench/baseline/peatori_baseline"
+probe="$build/bench/x_probe"
+mkdir -p "$keep"
+
+# shellcheck source=../tests/e2e/xsession.sh
+source "$root/tests/e2e/xsession.sh"
+xsession_start
+# The same quiet environment for both: no session bus, no stray platform or style settings.
+export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset QT_QPA_PLATFORM QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+      QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI DBUS_SESSION_BUS_ADDRESS || true
+
+results="$keep/startup-runs.txt"
+: >"$results"
+
+# One run: "name map_ms hwm_kb anon_kb exit"
+measure() {
+    local name="$1" program="$2" out
+    out="$("$probe" launch --settle-ms 500 -- "$program" 2>/dev/null || true)"
+    local map hwm anon status
+    map="$(sed -n 's/^map_ms=//p' <<<"$out")"
+    hwm="$(sed -n 's/^hwm_kb=//p' <<<"$out")"
+    anon="$(sed -n 's/^anon_kb=//p' <<<"$out")"
+    status="$(sed -n 's/^exit=//p' <<<"$out")"
+    echo "$name ${map:-nan} ${hwm:-nan} ${anon:-nan} ${status:-none}" >>"$results"
+}
+
+# Instructions from exec to exit, closed the moment the window maps.
+instructions() {
+    local name="$1" program="$2" out status
+    rm -f "$keep/$name.callgrind"
+    out="$("$probe" launch --settle-ms -1 --timeout-ms 120000 --exit-timeout-ms 120000 -- \
+        valgrind --tool=callgrind --callgrind-out-file="$keep/$name.callgrind" "$program" \
+        2>/dev/null || true)"
+    status="$(sed -n 's/^exit=//p' <<<"$out")"
+    local total
+    total="$(sed -n 's/^totals: *//p; s/^summary: *//p' "$keep/$name.callgrind" 2>/dev/null | head -n1)"
+    echo "$name-callgrind ${total:-nan} ${status:-none}" >>"$results"
+}
+
+echo "Warm-up ..." >&2
+measure warmup "$baseline"
+measure warmup "$game"
+for i in $(seq 1 "$runs"); do
+    echo "Run $i of $runs ..." >&2
+    measure baseline "$baseline"
+    measure game "$game"
+done
+echo "Callgrind ..." >&2
+instructions baseline "$baseline"
+instructions game "$game"
+
+# Not written for errexit: its last kill may fail once the server has gone.
+xsession_stop || true
+
+/usr/bin/python3 - "$results" "$runs" "$keep" <<'PY'
+import statistics, sys
+
+path, runs, keep = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+rows = [line.split() for line in open(path)]
+
+def column(name, index):
+    values = []
+    for r in rows:
+        if r[0] == name:
+            try:
+                values.append(float(r[index]))
+            except ValueError:
+                pass
+    return values
+
+def exits(name):
+    return [r[-1] for r in rows if r[0] == name]
+
+def verdict(ratio, limit):
+    return "PASS" if ratio <= limit else "OVER"
+
+print(f"Start-up, {runs} alternating runs each after a warm-up (Xvfb + openbox)")
+print(f"{'':28}{'game':>16}{'baseline':>16}{'game/baseline':>15}  budget")
+
+def line(label, unit, g, b, scale, limit=None, fmt="{:.1f}"):
+    if not g or not b:
+        print(f"{label:28}{'n/a':>16}{'n/a':>16}")
+        return
+    gm, bm = statistics.median(g) * scale, statistics.median(b) * scale
+    ratio = gm / bm
+    budget = f"<= {limit:.2f}x {verdict(ratio, limit)}" if limit else "(no budget)"
+    print(f"{label:28}{(fmt.format(gm) + ' ' + unit):>16}{(fmt.format(bm) + ' ' + unit):>16}"
+          f"{ratio:>14.3f}x  {budget}")
+    return gm, bm
+
+g, b = column("game", 1), column("baseline", 1)
+line("exec to map, median", "ms", g, b, 1)
+if g and b:
+    print(f"{'exec to map, range':28}{f'{min(g):.1f}-{max(g):.1f} ms':>16}"
+          f"{f'{min(b):.1f}-{max(b):.1f} ms':>16}")
+line("peak RSS (VmHWM), median", "MiB", column("game", 2), column("baseline", 2), 1 / 1024, 1.10)
+line("private RSS (RssAnon), med.", "MiB", column("game", 3), column("baseline", 3), 1 / 1024, 1.50)
+line("instructions exec to exit", "M", column("game-callgrind", 1),
+     column("baseline-callgrind", 1), 1e-6, 1.10)
+
+for name in ("game", "baseline"):
+    statuses = exits(name) + exits(name + "-callgrind")
+    clean = sum(1 for s in statuses if s == "0")
+    print(f"{name}: {clean} of {len(statuses)} runs exited with status 0"
+          + ("" if clean == len(statuses) else f"  (others: {' '.join(s for s in statuses if s != '0')})"))
+print(f"callgrind profiles: {keep}/game.callgrind, {keep}/baseline.callgrind "
+      "(callgrind_annotate --inclusive=yes FILE)")
+PY
