@@ -6,7 +6,7 @@ set -euo pipefail
 play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgif-dev
       fonts-ipafont-gothic fonts-noto-cjk)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-      xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind)
+      xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev)
 
 wanted=("${play[@]}")
 [ "${1:-play}" = test ] && wanted+=("${test[@]}")
