@@ -4,7 +4,7 @@
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgif-dev
-      fonts-ipafont-gothic fonts-noto-cjk)
+      fonts-ipafont-gothic fonts-noto-cjk libxcb1-dev)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev)
 

@@ -1,0 +1,27 @@
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace peatori {
+
+namespace {
+
+// Named outright: left to itself Qt picks a Latin font and hunts for a fallback glyph by
+// glyph, which is slow and may end in missing-glyph boxes.
+const QString DefaultFamily = QStringLiteral("IPAPGothic");
+const QString StatusFamily = QStringLiteral("ＭＳ Ｐゴシック");
+const QStringList JapaneseFamilies{QStringLiteral("IPAPGothic"),
+                                   QStringLiteral("Noto Sans CJK JP")};
+
+}  // namespace
+
+void SetUpFonts() {
+    QFont::insertSubstitutions(StatusFamily, JapaneseFamilies);
+    QFont::insertSubstitution(DefaultFamily, QStringLiteral("Noto Sans CJK JP"));
+    QApplication::setFont(QFont(DefaultFamily, 9));
+}
+
+QFont StatusFont() { return QFont(StatusFamily, 18, QFont::Normal); }
+
+}  // namespace peatori

@@ -1,0 +1,163 @@
+#include "ui/form1.h"
+
+#include <QPalette>
+#include <QPixmap>
+
+#include "display/artwork.h"
+#include "display/table_rendering.h"
+#include "engine/rules.h"
+#include "engine/status_texts.h"
+#include "ui/fonts.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/placed.h"
+
+namespace peatori {
+
+namespace {
+
+// A fixed single border: minimize and close, no maximize.
+constexpr Qt::WindowFlags MainWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// Drawing areas of the panels, by seat: the user's alone at the bottom, then up the right
+// column and down the left one, the order of play.
+constexpr std::array<QPoint, SeatLimit> PanelPositions{{
+    {96, 232}, {176, 160}, {176, 112}, {176, 64}, {176, 16},
+    {8, 16}, {8, 64}, {8, 112}, {8, 160},
+}};
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// White text, centred across the top of its box, on whatever lies beneath.
+QLabel* WhiteLabel(QWidget* parent, const QString& name, const QRect& geometry,
+                   const QString& text) {
+    auto* label = Placed(new QLabel(text, parent), name, geometry);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetColour(label, QPalette::WindowText, Qt::white);
+    return label;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Form1::Form1() : QWidget(nullptr, MainWindowFlags) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ペアトリ"));
+    setWindowIcon(QPixmap::fromImage(WindowIcon()));
+    // A fixed size is also what keeps the window manager from offering to maximize.
+    setFixedSize(442, 320);
+    SetColour(this, QPalette::Window, Qt::black);
+    setAutoFillBackground(true);
+
+    // Created beneath the panels, as the panels must cover an arrow that touches them.
+    CreateArrows();
+    Label10[HumanSeat] = WhiteLabel(this, QStringLiteral("Label10_0"), {16, 264, 297, 41}, {});
+    Label10[HumanSeat]->setFont(StatusFont());
+    Line1 = Placed(new QFrame(this), QStringLiteral("Line1"), {8, 216, 313, 1});
+    SetColour(Line1, QPalette::Window, QColor(128, 128, 128));
+    Line1->setAutoFillBackground(true);
+    CreatePanels();
+    CreateButtons();
+
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Picture1[0]);
+    for (int seat = 1; seat < SeatLimit; ++seat) setTabOrder(Picture1[seat - 1], Picture1[seat]);
+    Command1->setFocus();
+
+    // The load: no game exists yet.
+    Module1.CurrentSeat = NoSeat;
+    ConnectWindows(this);
+}
+
+Form1::~Form1() { ConnectWindows(nullptr); }
+
+void Form1::CreateArrows() {
+    const QString up = QStringLiteral("↑");
+    const QString down = QStringLiteral("↓");
+    Label9 = WhiteLabel(this, QStringLiteral("Label9"), {200, 200, 73, 17}, up);
+    Label6 = WhiteLabel(this, QStringLiteral("Label6"), {176, 144, 145, 17}, up);
+    Label5 = WhiteLabel(this, QStringLiteral("Label5"), {176, 96, 145, 17}, up);
+    Label4 = WhiteLabel(this, QStringLiteral("Label4"), {176, 48, 145, 17}, up);
+    Label7 = WhiteLabel(this, QStringLiteral("Label7"), {152, 24, 25, 17}, QStringLiteral("←"));
+    Label1 = WhiteLabel(this, QStringLiteral("Label1"), {8, 48, 145, 17}, down);
+    Label2 = WhiteLabel(this, QStringLiteral("Label2"), {8, 96, 145, 17}, down);
+    Label3 = WhiteLabel(this, QStringLiteral("Label3"), {8, 144, 145, 17}, down);
+    Label8 = WhiteLabel(this, QStringLiteral("Label8"), {64, 200, 81, 17}, down);
+}
+
+void Form1::CreatePanels() {
+    for (int seat = 0; seat < SeatLimit; ++seat) {
+        auto* panel = new SeatPanel(panels_.Panel(seat), this);
+        panel->setObjectName(QStringLiteral("Picture1_%1").arg(seat));
+        panel->move(PanelPositions[seat]);
+        Picture1[seat] = panel;
+        if (seat == HumanSeat) continue;
+        // Wider and lower than the drawing area: the area cuts it off.
+        Label10[seat] = WhiteLabel(panel->DrawingArea(), QStringLiteral("Label10_%1").arg(seat),
+                                   {0, 8, 145, 17}, FromUtf8(NotStartedText));
+    }
+}
+
+void Form1::CreateButtons() {
+    Command1 = Placed(new QPushButton(QStringLiteral("スタート"), this), QStringLiteral("Command1"),
+                      {344, 16, 81, 25});
+    Command2 = Placed(new QPushButton(QStringLiteral("次へ"), this), QStringLiteral("Command2"),
+                      {344, 224, 81, 25});
+    Command2->setEnabled(false);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2Click);
+}
+
+void Form1::Command1Click() {
+    Form2 setup(this);
+    setup.exec();
+    // Whichever way the dialog closed: once a game has been dealt there is a turn to play.
+    if (Module1.CurrentSeat != NoSeat) Command2->setEnabled(true);
+}
+
+void Form1::Command2Click() { PlayTurn(); }
+
+void Form1::SetStatusText(int seat, std::string_view utf8Text) {
+    Label10[seat]->setText(FromUtf8(utf8Text));
+    panels_.SetStatusText(seat, utf8Text);
+}
+
+void Form1::SetPanelBackground(int seat, std::uint32_t colour) {
+    panels_.SetPanelBackground(seat, colour);
+    Picture1[seat]->Repaint();
+}
+
+void Form1::DisableNextTurn() { Command2->setEnabled(false); }
+
+void Form1::RedrawTable() { peatori::RedrawTable(static_cast<TableSurface&>(*this)); }
+
+void Form1::ShowDrawDialog() {
+    Form3 draw(this);
+    draw.exec();
+}
+
+void Form1::ClearPanel(int seat) {
+    panels_.ClearPanel(seat);
+    Picture1[seat]->Repaint();
+}
+
+void Form1::CopyRect(int seat, const QImage& source, const QRect& from, QPoint to) {
+    panels_.CopyRect(seat, source, from, to);
+    Picture1[seat]->Repaint();
+}
+
+void Form1::CopyPicture(int seat, const QImage& source, QPoint to) {
+    panels_.CopyPicture(seat, source, to);
+    Picture1[seat]->Repaint();
+}
+
+}  // namespace peatori

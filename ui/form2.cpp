@@ -1,0 +1,72 @@
+#include "ui/form2.h"
+
+#include <QPixmap>
+
+#include "display/artwork.h"
+#include "engine/rules.h"
+#include "ui/placed.h"
+
+namespace peatori {
+
+namespace {
+
+constexpr Qt::WindowFlags SetupDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+constexpr int FewestPlayers = 3;
+constexpr int MostPlayers = 9;
+
+}  // namespace
+
+Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("設定"));
+    setWindowIcon(QPixmap::fromImage(WindowIcon()));
+    setFixedSize(312, 113);
+
+    Frame1 = Placed(new QGroupBox(QStringLiteral("人数"), this), QStringLiteral("Frame1"),
+                    {8, 8, 209, 97});
+    Label2 = Placed(new QLabel(QStringLiteral("プレーヤー"), Frame1), QStringLiteral("Label2"),
+                    {88, 24, 73, 17});
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label1 = Placed(new QLabel(Frame1), QStringLiteral("Label1"), {160, 24, 33, 17});
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Slider1 = Placed(new QSlider(Qt::Horizontal, Frame1), QStringLiteral("Slider1"),
+                     {16, 56, 177, 25});
+    Slider1->setRange(FewestPlayers, MostPlayers);
+    Slider1->setSingleStep(1);
+    Slider1->setPageStep(1);
+    Slider1->setTickPosition(QSlider::TicksBelow);
+    Slider1->setTickInterval(1);
+    Slider1->setTracking(true);
+    Slider1->setValue(FewestPlayers);
+    ShowPlayerCount(Slider1->value());
+    // Both, so the count follows the thumb while it is dragged, not only once it is let go.
+    connect(Slider1, &QSlider::valueChanged, this, &Form2::ShowPlayerCount);
+    connect(Slider1, &QSlider::sliderMoved, this, &Form2::ShowPlayerCount);
+
+    Command1 = Placed(new QPushButton(QStringLiteral("開始"), this), QStringLiteral("Command1"),
+                      {224, 16, 81, 33});
+    Command1->setDefault(true);
+    Command2 = Placed(new QPushButton(QStringLiteral("キャンセル"), this),
+                      QStringLiteral("Command2"), {224, 56, 81, 33});
+    // Escape and the close box reject the dialog too, which is the same as this button.
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Slider1);
+    Command1->setFocus();
+}
+
+void Form2::ShowPlayerCount(int players) {
+    Label1->setText(QString::number(players) + QStringLiteral("人"));
+}
+
+void Form2::Command1Click() {
+    NewGame(Slider1->value());
+    accept();
+}
+
+}  // namespace peatori

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace peatori {
+
+// The setup dialog: the number of players on a slider, and the button that deals a game.
+// Created for one showing; closing it by any way but 開始 changes nothing.
+class Form2 final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Form2(QWidget* parent = nullptr);
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QSlider* Slider1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+private:
+    void ShowPlayerCount(int players);
+    void Command1Click();
+};
+
+}  // namespace peatori

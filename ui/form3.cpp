@@ -1,0 +1,60 @@
+#include "ui/form3.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+
+#include "engine/game_state.h"
+#include "ui/placed.h"
+#include "ui/skip_taskbar.h"
+
+namespace peatori {
+
+Form3::Form3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("カードを引く"));
+    setFixedSize(312, 160);
+
+    // With no border of its own the window needs this outline; clicks pass through it.
+    Shape1 = Placed(new QFrame(this), QStringLiteral("Shape1"), rect());
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setLineWidth(1);
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Label1 = Placed(new QLabel(QStringLiteral("引きたいカードをクリックしてください"), this),
+                    QStringLiteral("Label1"), {8, 128, 297, 17});
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    for (int i = 0; i < BackCount; ++i) {
+        Image1[i] = Placed(new CardBackImage(this), QStringLiteral("Image1_%1").arg(i),
+                           {16 + 16 * i, 24, 61, 85});
+        Image1[i]->setVisible(i == 0);
+        connect(Image1[i], &CardBackImage::Pressed, this, &QDialog::accept);
+    }
+
+    ShowTargetHand();
+    CentreOnScreen();
+    SkipTaskbar(*this);
+}
+
+void Form3::ShowTargetHand() {
+    const int cards = std::min<int>(Module1.HandCount[Module1.TargetSeat], BackCount);
+    for (int i = 0; i < cards; ++i) Image1[i]->setVisible(true);
+}
+
+void Form3::CentreOnScreen() {
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    // Moving it also stops the dialog from centring itself over the main window instead.
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+// There is no cancel button: only a card back or the window system closes the dialog.
+void Form3::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) return;
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace peatori

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <array>
+
+#include "ui/card_back_image.h"
+
+namespace peatori {
+
+// The draw dialog: the hand drawn from as a fan of backs. A press on any back closes it;
+// which one is of no consequence, as the card is chosen at random afterwards.
+class Form3 final : public QDialog {
+    Q_OBJECT
+
+public:
+    // The largest hand a seat can hold when drawn from: one card of each rank and the joker.
+    static constexpr int BackCount = 14;
+
+    explicit Form3(QWidget* parent = nullptr);
+
+    QFrame* Shape1 = nullptr;
+    QLabel* Label1 = nullptr;
+    std::array<CardBackImage*, BackCount> Image1{};
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ShowTargetHand();
+    void CentreOnScreen();
+};
+
+}  // namespace peatori

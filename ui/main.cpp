@@ -1,0 +1,43 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/fonts.h"
+#include "ui/form1.h"
+
+namespace {
+
+// The program writes no log: Qt's warnings go nowhere. A fatal message while the
+// application starts means the platform plugin could not reach a display; Qt would abort
+// and dump core, so say it in one line and leave.
+void DropMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        std::fputs("peatori: no display to open the window on\n", stderr);
+    } else {
+        std::fprintf(stderr, "peatori: cannot open the display %s\n", display.constData());
+    }
+    std::_Exit(1);
+}
+
+bool NoDisplayNamed() {
+    return qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qInstallMessageHandler(DropMessages);
+    if (NoDisplayNamed()) {
+        std::fputs("peatori: no display to open the window on (DISPLAY is not set)\n", stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    peatori::SetUpFonts();
+    peatori::Form1 window;
+    window.show();
+    return application.exec();
+}

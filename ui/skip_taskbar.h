@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QWidget>
+
+namespace peatori {
+
+// Keeps a top-level window out of the taskbar on X11, where Qt offers no flag for it.
+// Call before the window is first shown; elsewhere it does nothing.
+void SkipTaskbar(QWidget& window);
+
+}  // namespace peatori
