@@ -11,8 +11,8 @@
 namespace {
 
 constexpr int Zoom = 8;
-constexpr int CellGap = 4;     // screen pixels between the sheet's cells
-constexpr int PictureGap = 48; // between the four pictures
+constexpr int CellGap = 4;      // screen pixels between the sheet's cells
+constexpr int PictureGap = 48;  // between the four pictures
 const QColor Background(96, 96, 112);
 
 QImage Enlarged(const QImage& picture) {

@@ -10,7 +10,8 @@ void DrawSmallBackDesign(PixelImage& image, int left, int top, SmallBackInks ink
     // four rows.
     for (int y = 2; y <= 16; ++y) {
         for (int x = 2; x <= 8; ++x) {
-            if ((x + y) % 4 == 1 || (x + 3 * y) % 4 == 3) image.Set(left + x, top + y, inks.lattice);
+            if ((x + y) % 4 == 1 || (x + 3 * y) % 4 == 3)
+                image.Set(left + x, top + y, inks.lattice);
         }
     }
 }

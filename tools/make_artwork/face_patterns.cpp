@@ -6,6 +6,8 @@ namespace artwork {
 
 namespace {
 
+// The patterns are laid out as the pixels they draw.
+// clang-format off
 const std::array<Pattern, 4> Symbols = {{
     {".##.##.",
      "#######",
@@ -131,6 +133,7 @@ const Pattern LetterO = {"###", "#.#", "###"};
 const Pattern LetterK = {"#.#", "##.", "#.#"};
 const Pattern LetterE = {"###", "##.", "###"};
 const Pattern LetterR = {"##.", "###", "#.#"};
+// clang-format on
 
 }  // namespace
 

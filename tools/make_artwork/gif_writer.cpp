@@ -23,15 +23,15 @@ bool WriteGif(const PixelImage& image, const std::string& path) {
     EGifSetGifVersion(gif, true);
 
     std::vector<GifColorType> colours;
-    for (const Rgb& colour : image.palette) colours.push_back({colour.red, colour.green, colour.blue});
+    for (const Rgb& colour : image.palette)
+        colours.push_back({colour.red, colour.green, colour.blue});
     ColorMapObject* palette = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
 
     // giflib wants writable rows; it gets a copy.
     std::vector<GifPixelType> pixels(image.pixels.begin(), image.pixels.end());
     bool written = palette != nullptr &&
                    EGifPutScreenDesc(gif, image.width, image.height, 8, 0, palette) == GIF_OK &&
-                   EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) ==
-                       GIF_OK;
+                   EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) == GIF_OK;
     for (int y = 0; written && y < image.height; ++y)
         written = EGifPutLine(gif, pixels.data() + y * image.width, image.width) == GIF_OK;
 

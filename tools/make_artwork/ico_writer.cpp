@@ -53,8 +53,7 @@ bool WriteIco(const IconPicture& icon, const std::string& path) {
     for (int y = image.height - 1; y >= 0; --y) {
         for (int x = 0; x < image.width; x += 2) {
             const auto left = icon.transparent[y * image.width + x] ? 0 : image.At(x, y);
-            const auto right =
-                icon.transparent[y * image.width + x + 1] ? 0 : image.At(x + 1, y);
+            const auto right = icon.transparent[y * image.width + x + 1] ? 0 : image.At(x + 1, y);
             ico.Put8(left << 4 | right);
         }
         for (std::uint32_t pad = image.width / 2; pad < colourRowSize; ++pad) ico.Put8(0);
@@ -64,8 +63,7 @@ bool WriteIco(const IconPicture& icon, const std::string& path) {
             std::uint32_t bits = 0;
             for (int bit = 0; bit < 8; ++bit) {
                 const int x = static_cast<int>(byte) * 8 + bit;
-                if (x >= image.width || icon.transparent[y * image.width + x])
-                    bits |= 0x80u >> bit;
+                if (x >= image.width || icon.transparent[y * image.width + x]) bits |= 0x80u >> bit;
             }
             ico.Put8(bits);
         }

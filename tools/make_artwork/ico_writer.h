@@ -8,8 +8,8 @@
 namespace artwork {
 
 struct IconPicture {
-    PixelImage colours;               // 16-entry palette
-    std::vector<bool> transparent;    // row by row from the top
+    PixelImage colours;             // 16-entry palette
+    std::vector<bool> transparent;  // row by row from the top
 };
 
 // Writes an icon file holding one 4-bit image with its 1-bit AND mask.

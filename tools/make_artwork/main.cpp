@@ -16,10 +16,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = std::string(argv[1]) + "/";
-    const bool written = artwork::WriteGif(artwork::DrawCardFaceSheet(), folder + "cards.gif") &&
-                         artwork::WriteBmp(artwork::DrawSmallCardBack(), folder + "small_back.bmp") &&
-                         artwork::WriteBmp(artwork::DrawLargeCardBack(), folder + "large_back.bmp") &&
-                         artwork::WriteIco(artwork::DrawWindowIcon(), folder + "icon.ico");
+    const bool written =
+        artwork::WriteGif(artwork::DrawCardFaceSheet(), folder + "cards.gif") &&
+        artwork::WriteBmp(artwork::DrawSmallCardBack(), folder + "small_back.bmp") &&
+        artwork::WriteBmp(artwork::DrawLargeCardBack(), folder + "large_back.bmp") &&
+        artwork::WriteIco(artwork::DrawWindowIcon(), folder + "icon.ico");
     if (!written) {
         std::fprintf(stderr, "%s: could not write the pictures into %s\n", argv[0], argv[1]);
         return 1;

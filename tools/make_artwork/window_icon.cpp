@@ -10,8 +10,7 @@ IconPicture DrawWindowIcon() {
     std::vector<Rgb> palette(16, Rgb{0, 0, 0});
     palette[Green] = {0, 140, 0};
     palette[Red] = {255, 0, 0};
-    IconPicture icon{PixelImage(Size, Size, palette, Black),
-                     std::vector<bool>(Size * Size, true)};
+    IconPicture icon{PixelImage(Size, Size, palette, Black), std::vector<bool>(Size * Size, true)};
     PixelImage& card = icon.colours;
 
     card.FillRect(Left, Top, Width, Height, Black);

@@ -1,0 +1,29 @@
+#include "artwork_test_pictures.h"
+
+#include <QFile>
+
+#include "display/artwork.h"
+
+namespace peatori::testing {
+
+QByteArray EmbeddedFile(const char* name) {
+    QFile file(QStringLiteral(":/artwork/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int Read16(const QByteArray& bytes, int offset) {
+    return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1])
+                                                           << 8;
+}
+
+int Read32(const QByteArray& bytes, int offset) {
+    return Read16(bytes, offset) | Read16(bytes, offset + 2) << 16;
+}
+
+QImage SheetCell(int cell) {
+    return CardFaceSheet().copy(CellRect(cell)).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage CellArea(int cell, const QRect& area) { return SheetCell(cell).copy(area); }
+
+}  // namespace peatori::testing
