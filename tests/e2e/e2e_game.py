@@ -1,0 +1,392 @@
+"""The real program on a real X server, driven by real input events, through a whole game.
+
+Usage: /usr/bin/python3 e2e_game.py PROGRAM ASSETS_DIR SHOTS_DIR
+Needs DISPLAY on a screen of 1024x768 with openbox running (tests/e2e/xsession.sh).
+Screenshots of the start, the setup dialog, a draw dialog and the game over go to SHOTS_DIR.
+"""
+
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+
+from xwin import Image, Screen, Timeout
+
+MAIN, SETUP, DRAW = "ペアトリ", "設定", "カードを引く"
+START_BUTTON = (344, 16, 81, 25)
+NEXT_BUTTON = (344, 224, 81, 25)
+SETUP_START_BUTTON = (224, 16, 81, 33)
+# Top-left corners of the seat panels; each has a 2-pixel border around 141 x 21 pixels.
+PANELS = [(96, 232), (176, 160), (176, 112), (176, 64), (176, 16),
+          (8, 16), (8, 64), (8, 112), (8, 160)]
+BORDER, AREA_W, AREA_H = 2, 141, 21
+# Seats 1..8 carry their status label from row 8 of the drawing area down; above it the
+# background and the tops of the cards are bare.
+BARE_ROWS = 8
+RED, BLACK = (255, 0, 0), (0, 0, 0)
+BACK_LEFT, BACK_TOP, BACK_PITCH, BACK_W, BACK_H, BACK_SLOTS = 16, 24, 16, 61, 85, 14
+MAX_PRESSES = 3000
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def centre(rect):
+    x, y, w, h = rect
+    return x + w // 2, y + h // 2
+
+
+def load_picture(path, alpha=False):
+    """Decodes one of the program's pictures with ImageMagick, as the reference."""
+    kind = "rgba" if alpha else "rgb"
+    raw = subprocess.run(["convert", path, "-depth", "8", f"{kind}:-"], check=True,
+                         capture_output=True).stdout
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                          capture_output=True, text=True).stdout.split()
+    return int(size[0]), int(size[1]), raw
+
+
+def panel_area(table, seat):
+    x, y = PANELS[seat]
+    return table.crop(x + BORDER, y + BORDER, AREA_W, AREA_H)
+
+
+def highlighted(table):
+    """Seats whose panel background is red, judged on row 0, where nothing is ever drawn."""
+    seats = []
+    for seat in range(9):
+        row = panel_area(table, seat).crop(0, 0, AREA_W, 1)
+        check(row.uniform(RED) or row.uniform(BLACK),
+              f"panel {seat}: row 0 of its drawing area is neither black nor red "
+              f"(first pixel {row.pixel(0, 0)}): panel misplaced or border not 2 px?")
+        if row.uniform(RED):
+            seats.append(seat)
+    return seats
+
+
+def backs_in_panel(table, seat, small_back):
+    """Card backs showing in a seat's panel, counted on their bare top rows; 12 means that
+    the twelfth, cut off at the edge, shows too (so the hand may hold 12 to 14 cards)."""
+    area, count = panel_area(table, seat), 0
+    while count < 12:
+        x = 12 * count + 1
+        w = min(11, AREA_W - x)
+        if area.crop(x, 1, w, BARE_ROWS - 1) != small_back.crop(0, 0, w, BARE_ROWS - 1):
+            break
+        count += 1
+    return count
+
+
+def backs_in_dialog(shot, large_back):
+    """How many fanned backs the draw dialog shows, or None while it is not painted.
+
+    Whichever back lies on top, the first back's left strip and the last back's right strip
+    are never covered; right of the last back the dialog shows its plain background."""
+    strip = BACK_PITCH
+    if shot.crop(BACK_LEFT, BACK_TOP, strip, BACK_H) != large_back.crop(0, 0, strip, BACK_H):
+        return None
+    background = shot.pixel(shot.width - 8, 8)
+    for n in range(1, BACK_SLOTS + 1):
+        right = BACK_LEFT + BACK_PITCH * (n - 1) + BACK_W
+        last = shot.crop(right - strip, BACK_TOP, strip, BACK_H)
+        rest = shot.crop(right, BACK_TOP, shot.width - 8 - right, BACK_H)
+        if last == large_back.crop(BACK_W - strip, 0, strip, BACK_H) and rest.uniform(background):
+            return n
+    return None
+
+
+class Game:
+    def __init__(self, program, assets, shots):
+        self.program, self.shots = program, shots
+        self.screen = Screen()
+        w, h, raw = load_picture(os.path.join(assets, "small_back.bmp"))
+        self.small_back = Image(w, h, raw)
+        w, h, raw = load_picture(os.path.join(assets, "large_back.bmp"))
+        self.large_back = Image(w, h, raw)
+        self.icon = load_picture(os.path.join(assets, "icon.ico"), alpha=True)
+        self.proc = self.main = None
+        self.stderr = tempfile.TemporaryFile()
+
+    # --- steps -------------------------------------------------------------------------
+
+    def launch(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "LC_ALL")}
+        env["LANG"] = "C.UTF-8"
+        begun = time.monotonic()
+        self.proc = subprocess.Popen([self.program], env=env, stderr=self.stderr)
+        self.main = self.screen.wait_client(self.proc.pid, MAIN, timeout=10)
+        print(f"main window mapped {1000 * (time.monotonic() - begun):.0f} ms after exec")
+
+    def check_frame(self, client, name, size):
+        check(client.size() == size, f"{name}: client area {client.size()}, expected {size}")
+        hints = client.window.get_wm_normal_hints()
+        check((hints.min_width, hints.min_height) == size
+              and (hints.max_width, hints.max_height) == size,
+              f"{name}: WM_NORMAL_HINTS min {hints.min_width}x{hints.min_height} "
+              f"max {hints.max_width}x{hints.max_height}, expected both {size} (not resizable)")
+        extents = list(client.prop("_NET_FRAME_EXTENTS") or [])
+        check(len(extents) == 4 and extents[2] > 0,
+              f"{name}: no title bar from the window manager (_NET_FRAME_EXTENTS {extents})")
+        actions = client.atom_names("_NET_WM_ALLOWED_ACTIONS")
+        check(not actions & {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                             "_NET_WM_ACTION_RESIZE"},
+              f"{name}: the window manager allows maximizing or resizing: {sorted(actions)}")
+        check({"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"} <= actions,
+              f"{name}: no minimize or close box: {sorted(actions)}")
+
+    def check_icon(self, client, name):
+        w, h, rgba = self.icon
+        icons = client.icons()
+        check(icons, f"{name}: no _NET_WM_ICON")
+        sizes = [(iw, ih) for iw, ih, _ in icons]
+        check((w, h) in sizes, f"{name}: _NET_WM_ICON holds {sizes}, not our {w}x{h} icon")
+        argb = next(p for iw, ih, p in icons if (iw, ih) == (w, h))
+        for i, value in enumerate(argb):
+            r, g, b, a = rgba[4 * i:4 * i + 4]
+            alpha = value >> 24
+            same = alpha == a if a != 255 else value == (0xFF << 24 | r << 16 | g << 8 | b)
+            check(same, f"{name}: icon pixel {i % w},{i // w} is {value:08x}, "
+                        f"the picture has {r},{g},{b},{a}")
+
+    def check_main_window(self):
+        check(self.main.title() == MAIN, f"main window title {self.main.title()!r}")
+        self.check_frame(self.main, "main window", (442, 320))
+        self.check_icon(self.main, "main window")
+        check("_NET_WM_STATE_SKIP_TASKBAR" not in self.main.atom_names("_NET_WM_STATE"),
+              "main window: kept out of the taskbar")
+
+    def move_aside(self):
+        # A dialog centred on the screen would otherwise lie over the table; in the corner it
+        # covers only the window's empty bottom-right corner. The move places the client area,
+        # so the title bar needs room above it.
+        extents = list(self.main.prop("_NET_FRAME_EXTENTS"))
+        place = (extents[0], extents[2])
+        subprocess.run(["xdotool", "windowmove", str(self.main.id), *map(str, place)],
+                       check=True)
+        self.screen.wait("the main window to move to the top-left corner", 3,
+                         lambda: self.main.origin() == place)
+
+    def settled_table(self):
+        return self.screen.settled(self.main.capture)
+
+    def check_start_table(self, table):
+        for seat in range(9):
+            area = panel_area(table, seat)
+            bare = area if seat == 0 else area.crop(0, 0, AREA_W, BARE_ROWS)
+            check(bare.uniform(BLACK), f"at start, panel {seat} is not plain black")
+
+    def full_screen(self):
+        return self.screen.settled(lambda: self.screen.capture(0, 0, *self.screen.size()))
+
+    def start_game(self):
+        self.main.click(*centre(START_BUTTON))
+        setup = self.screen.wait_client(self.proc.pid, SETUP, timeout=5)
+        self.check_frame(setup, "setup dialog", (312, 113))
+        self.check_icon(setup, "setup dialog")
+        self.screen.wait("the setup dialog to take the keyboard focus", 3,
+                         lambda: self.screen.focus().id == setup.id)
+        self.full_screen().save_png(os.path.join(self.shots, "2-setup-dialog.png"))
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        self.screen.wait_gone(self.proc.pid, SETUP)
+
+    def answer_draw(self, dialog, before, turn):
+        check(dialog.size() == (312, 160), f"draw dialog: client area {dialog.size()}")
+        sw, sh = self.screen.size()
+        expected = ((sw - 312) // 2, (sh - 160) // 2)
+        check(abs(dialog.origin()[0] - expected[0]) <= 1
+              and abs(dialog.origin()[1] - expected[1]) <= 1,
+              f"draw dialog at {dialog.origin()}, not centred on the screen at {expected}")
+        extents = list(dialog.prop("_NET_FRAME_EXTENTS") or [0, 0, 0, 0])
+        frame = dialog.frame().get_geometry()
+        check(extents == [0, 0, 0, 0] and (frame.width, frame.height) == (312, 160),
+              f"draw dialog has a frame: extents {extents}, frame {frame.width}x{frame.height}")
+        check("_NET_WM_STATE_SKIP_TASKBAR" in dialog.atom_names("_NET_WM_STATE"),
+              "draw dialog: shown in the taskbar")
+
+        shot = self.screen.wait("the draw dialog to show its backs", 3,
+                                lambda: dialog.capture()
+                                if backs_in_dialog(dialog.capture(), self.large_back) else None)
+        shot = self.screen.settled(dialog.capture)
+        n = backs_in_dialog(shot, self.large_back)
+        check(n is not None, "draw dialog: its row of backs is not as expected")
+        outline = shot.pixel(0, 0)
+        edges = [shot.crop(0, 0, 312, 1), shot.crop(0, 159, 312, 1),
+                 shot.crop(0, 0, 1, 160), shot.crop(311, 0, 1, 160)]
+        check(all(e.uniform(outline) for e in edges) and outline != shot.pixel(300, 8),
+              "draw dialog: no one-pixel outline around its edge")
+        # The seat drawn from is the first one after the user's that still holds cards.
+        target = next((s for s in range(1, 9)
+                       if backs_in_panel(before, s, self.small_back) > 0), None)
+        check(target is not None, "draw dialog opened, but no other seat shows cards")
+        shown = backs_in_panel(before, target, self.small_back)
+        check(n == shown if shown < 12 else n >= 12,
+              f"draw dialog shows {n} backs, seat {target}'s panel shows {shown}")
+        if not os.path.exists(os.path.join(self.shots, "3-draw-dialog.png")):
+            self.full_screen().save_png(os.path.join(self.shots, "3-draw-dialog.png"))
+
+        # Leftmost, rightmost or any back in between: each closes the dialog.
+        choice = [0, n - 1, random.randrange(n)][turn % 3]
+        x = BACK_LEFT + BACK_PITCH * choice + (BACK_W - 10 if choice == n - 1 else 8)
+        dialog.click(x, BACK_TOP + BACK_H // 2)
+        self.screen.wait_gone(self.proc.pid, DRAW)
+        return n
+
+    def play(self):
+        """Presses 次へ until it looks as disabled as at start; returns (presses, draws)."""
+        table = self.settled_table()
+        draws = 0
+        for press in range(1, MAX_PRESSES + 1):
+            before = table
+            mover = highlighted(before)
+            check(len(mover) == 1, f"before press {press}: red panels {mover}")
+            self.main.click(*centre(NEXT_BUTTON))
+            try:
+                self.screen.wait(f"press {press} of 次へ to show", 3,
+                                 lambda: self.screen.client(self.proc.pid, DRAW)
+                                 or self.main.capture() != before)
+            except Timeout:
+                raise Failure(f"press {press} of 次へ changed nothing, yet the button did "
+                              f"not look disabled") from None
+            self.settled_table()
+            dialog = self.screen.client(self.proc.pid, DRAW)
+            check((dialog is not None) == (mover == [0]),
+                  f"press {press}: seat {mover[0]} was to move, draw dialog "
+                  f"{'shown' if dialog else 'not shown'}")
+            if dialog:
+                self.answer_draw(dialog, before, draws)
+                draws += 1
+                self.screen.wait(f"the table to change after draw {draws}", 3,
+                                 lambda: self.main.capture() != before)
+            table = self.settled_table()
+            check(table != before, f"press {press} left the table unchanged")
+            if table.crop(*NEXT_BUTTON) == self.next_disabled:
+                return table, press, draws
+        raise Failure(f"no end of the game after {MAX_PRESSES} presses")
+
+    def check_game_over(self, table):
+        red = highlighted(table)
+        check(len(red) == 1, f"game over: red panels {red}, expected exactly one")
+        loser = red[0]
+        for seat in range(9):
+            area = panel_area(table, seat)
+            bare = area.crop(0, 0, AREA_W, AREA_H if seat == 0 else BARE_ROWS)
+            if seat != loser:
+                check(bare.uniform(BLACK), f"game over: panel {seat} is not plain black")
+                continue
+            check(area.crop(1 + 11 + 1, 0, AREA_W - 13, BARE_ROWS).uniform(RED),
+                  f"game over: the loser's panel {seat} shows more than one card")
+            card = area.crop(1, 1, 11, BARE_ROWS - 1)
+            check(not card.uniform(RED), f"game over: the loser's panel {seat} shows no card")
+            if seat != 0:
+                check(card == self.small_back.crop(0, 0, 11, BARE_ROWS - 1),
+                      f"game over: the loser's panel {seat} does not show one card back")
+        # One more press must change nothing and open nothing.
+        self.main.click(*centre(NEXT_BUTTON))
+        changed = None
+        try:
+            changed = self.screen.wait("nothing", 1.0,
+                                       lambda: self.screen.client(self.proc.pid, DRAW)
+                                       or self.main.capture() != table)
+        except Timeout:
+            pass
+        check(not changed, "game over: a press of 次へ still did something")
+        return loser
+
+    def minimize_and_restore(self):
+        table = self.settled_table()
+        place = self.main.origin()
+        subprocess.run(["xdotool", "windowminimize", str(self.main.id)], check=True)
+        self.screen.wait("the main window to be minimized", 3,
+                         lambda: self.main.wm_state() == 3 and not self.main.viewable())
+        subprocess.run(["xdotool", "windowactivate", str(self.main.id)], check=True)
+        # openbox first reports a stale position; the panels count once it is back in place.
+        self.screen.wait("the main window back at its place", 3,
+                         lambda: self.main.viewable() and self.main.origin() == place)
+
+        def panels_back():
+            now = self.main.capture()
+            return all(now.crop(x, y, 145, 25) == table.crop(x, y, 145, 25) for x, y in PANELS)
+
+        try:
+            self.screen.wait("the panels to show their cards again", 3, panels_back)
+        except Timeout:
+            self.settled_table().save_png(os.path.join(self.shots, "restored.png"))
+            raise Failure("after minimize and restore the panels differ (restored.png)")
+
+    def close(self):
+        # Like the close box: the window manager sends WM_DELETE_WINDOW.
+        subprocess.run(["wmctrl", "-i", "-c", hex(self.main.id)], check=True)
+        try:
+            status = self.proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not exit within 5 s of closing its window") from None
+        check(status == 0, f"the program exited with status {status} on close")
+
+    # --- the whole run -----------------------------------------------------------------
+
+    def run(self):
+        os.makedirs(self.shots, exist_ok=True)
+        self.launch()
+        self.check_main_window()
+        self.move_aside()
+        table = self.settled_table()
+        table.save_png(os.path.join(self.shots, "1-start.png"))
+        self.check_start_table(table)
+        self.next_disabled = table.crop(*NEXT_BUTTON)
+
+        self.start_game()
+        table = self.settled_table()
+        check(table.crop(*NEXT_BUTTON) != self.next_disabled,
+              "after the setup dialog, 次へ still looks disabled")
+        began = time.monotonic()
+        table, presses, draws = self.play()
+        print(f"game over after {presses} presses of 次へ, {draws} draw dialogs, "
+              f"{time.monotonic() - began:.1f} s")
+        table.save_png(os.path.join(self.shots, "4-game-over.png"))
+        loser = self.check_game_over(table)
+        print(f"loser: seat {loser}")
+
+        self.minimize_and_restore()
+        self.close()
+        self.stderr.seek(0)
+        output = self.stderr.read().decode("utf-8", "replace")
+        check(not output, f"the program wrote on stderr: {output!r}")
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, assets, shots = sys.argv[1:]
+    game = Game(program, assets, shots)
+    try:
+        game.run()
+    except (Failure, Timeout) as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        try:
+            game.full_screen().save_png(os.path.join(shots, "failure.png"))
+            print(f"screen at the failure: {os.path.join(shots, 'failure.png')}", file=sys.stderr)
+        except Exception:
+            pass
+        return 1
+    finally:
+        game.stop()
+    print(f"screenshots in {shots}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Plays a whole game with the real program on a private X server.
+# Usage: run_e2e.sh PROGRAM ASSETS_DIR SHOTS_DIR
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/xsession.sh"
+xsession_start || exit 1
+/usr/bin/python3 "$here/e2e_game.py" "$@"
