@@ -1,0 +1,223 @@
+// Every control of the three windows where it belongs, under its own name, with its text.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "display/artwork.h"
+#include "engine/game_state.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+
+namespace peatori::testing {
+namespace {
+
+struct Control {
+    const char* name;
+    QRect geometry;  // in the control's container
+    const char* text;
+};
+
+QString TextOf(const QWidget& widget) {
+    if (auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+    if (auto* box = qobject_cast<const QGroupBox*>(&widget)) return box->title();
+    return {};
+}
+
+void ExpectControls(const QWidget& window, const std::vector<Control>& controls) {
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.name);
+        const auto* widget = window.findChild<QWidget*>(QString::fromUtf8(control.name));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), control.geometry);
+        EXPECT_EQ(TextOf(*widget).toStdString(), control.text);
+    }
+}
+
+const char* const NotStarted = "開始していない";
+
+const std::vector<Control> MainWindowControls{
+    {"Picture1_0", {96, 232, 145, 25}, ""},  {"Picture1_1", {176, 160, 145, 25}, ""},
+    {"Picture1_2", {176, 112, 145, 25}, ""}, {"Picture1_3", {176, 64, 145, 25}, ""},
+    {"Picture1_4", {176, 16, 145, 25}, ""},  {"Picture1_5", {8, 16, 145, 25}, ""},
+    {"Picture1_6", {8, 64, 145, 25}, ""},    {"Picture1_7", {8, 112, 145, 25}, ""},
+    {"Picture1_8", {8, 160, 145, 25}, ""},   {"Label10_0", {16, 264, 297, 41}, ""},
+    {"Label10_1", {0, 8, 145, 17}, NotStarted}, {"Label10_2", {0, 8, 145, 17}, NotStarted},
+    {"Label10_3", {0, 8, 145, 17}, NotStarted}, {"Label10_4", {0, 8, 145, 17}, NotStarted},
+    {"Label10_5", {0, 8, 145, 17}, NotStarted}, {"Label10_6", {0, 8, 145, 17}, NotStarted},
+    {"Label10_7", {0, 8, 145, 17}, NotStarted}, {"Label10_8", {0, 8, 145, 17}, NotStarted},
+    {"Label9", {200, 200, 73, 17}, "↑"},     {"Label6", {176, 144, 145, 17}, "↑"},
+    {"Label5", {176, 96, 145, 17}, "↑"},     {"Label4", {176, 48, 145, 17}, "↑"},
+    {"Label7", {152, 24, 25, 17}, "←"},      {"Label1", {8, 48, 145, 17}, "↓"},
+    {"Label2", {8, 96, 145, 17}, "↓"},       {"Label3", {8, 144, 145, 17}, "↓"},
+    {"Label8", {64, 200, 81, 17}, "↓"},      {"Line1", {8, 216, 313, 1}, ""},
+    {"Command1", {344, 16, 81, 25}, "スタート"}, {"Command2", {344, 224, 81, 25}, "次へ"},
+};
+
+const std::vector<Control> SetupDialogControls{
+    {"Frame1", {8, 8, 209, 97}, "人数"},         {"Label2", {88, 24, 73, 17}, "プレーヤー"},
+    {"Label1", {160, 24, 33, 17}, "3人"},         {"Slider1", {16, 56, 177, 25}, ""},
+    {"Command1", {224, 16, 81, 33}, "開始"},      {"Command2", {224, 56, 81, 33}, "キャンセル"},
+};
+
+std::vector<Control> DrawDialogControls() {
+    static const char* const names[Form3::BackCount] = {
+        "Image1_0", "Image1_1", "Image1_2",  "Image1_3",  "Image1_4",  "Image1_5",  "Image1_6",
+        "Image1_7", "Image1_8", "Image1_9", "Image1_10", "Image1_11", "Image1_12", "Image1_13"};
+    std::vector<Control> controls{
+        {"Shape1", {0, 0, 312, 160}, ""},
+        {"Label1", {8, 128, 297, 17}, "引きたいカードをクリックしてください"},
+    };
+    for (int i = 0; i < Form3::BackCount; ++i) controls.push_back({names[i], {16 + 16 * i, 24, 61, 85}, ""});
+    return controls;
+}
+
+Qt::WindowFlags TitleBarFlags(const QWidget& window) {
+    return window.windowFlags() & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                   Qt::WindowCloseButtonHint | Qt::FramelessWindowHint);
+}
+
+const Qt::WindowFlags MinimizeAndClose = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+void ExpectFixedSize(const QWidget& window, QSize size) {
+    EXPECT_EQ(window.size(), size);
+    EXPECT_EQ(window.minimumSize(), size);
+    EXPECT_EQ(window.maximumSize(), size);
+}
+
+void ExpectProgramIcon(const QWidget& window) {
+    const QList<QSize> sizes = window.windowIcon().availableSizes();
+    ASSERT_FALSE(sizes.isEmpty());
+    EXPECT_EQ(sizes.front(), QSize(32, 32));
+}
+
+TEST(MainWindowLayout, EveryControlInItsPlaceWithItsText) {
+    FreshStore store;
+    Form1 window;
+    ExpectControls(window, MainWindowControls);
+    for (int seat = 1; seat < SeatLimit; ++seat) {
+        EXPECT_EQ(window.Label10[seat]->parentWidget(), window.Picture1[seat]->DrawingArea());
+    }
+}
+
+TEST(MainWindowLayout, WindowHasAFixedSingleBorderWithoutMaximize) {
+    FreshStore store;
+    Form1 window;
+    EXPECT_EQ(window.windowTitle().toStdString(), "ペアトリ");
+    EXPECT_TRUE(window.isWindow());
+    ExpectFixedSize(window, {442, 320});
+    EXPECT_EQ(TitleBarFlags(window), MinimizeAndClose);
+    ExpectProgramIcon(window);
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(window.autoFillBackground());
+}
+
+TEST(MainWindowLayout, PanelsHaveASunkenTwoPixelBorderAroundTheirDrawingArea) {
+    FreshStore store;
+    Form1 window;
+    for (SeatPanel* panel : window.Picture1) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        EXPECT_EQ(panel->frameShape(), QFrame::WinPanel);
+        EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
+        EXPECT_EQ(panel->frameWidth(), 2);
+        EXPECT_EQ(panel->DrawingArea()->geometry(), QRect(2, 2, 141, 21));
+    }
+}
+
+TEST(MainWindowLayout, LabelsAreWhiteCentredAndTransparent) {
+    FreshStore store;
+    Form1 window;
+    std::vector<QLabel*> labels(window.Label10.begin(), window.Label10.end());
+    labels.insert(labels.end(), {window.Label1, window.Label2, window.Label3, window.Label4,
+                                 window.Label5, window.Label6, window.Label7, window.Label8,
+                                 window.Label9});
+    for (QLabel* label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
+        EXPECT_FALSE(label->autoFillBackground());
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_EQ(window.Line1->palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_TRUE(window.Line1->autoFillBackground());
+}
+
+TEST(SetupDialogLayout, EveryControlInItsPlaceWithItsText) {
+    Form2 dialog;
+    ExpectControls(dialog, SetupDialogControls);
+    for (QWidget* inFrame : {static_cast<QWidget*>(dialog.Label1), static_cast<QWidget*>(dialog.Label2),
+                             static_cast<QWidget*>(dialog.Slider1)}) {
+        EXPECT_EQ(inFrame->parentWidget(), dialog.Frame1);
+    }
+    EXPECT_TRUE(dialog.Label1->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(dialog.Label2->alignment() & Qt::AlignRight);
+}
+
+TEST(SetupDialogLayout, WindowHasAFixedSingleBorderWithoutMaximize) {
+    Form2 dialog;
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "設定");
+    ExpectFixedSize(dialog, {312, 113});
+    EXPECT_EQ(TitleBarFlags(dialog), MinimizeAndClose);
+    ExpectProgramIcon(dialog);
+}
+
+TEST(SetupDialogLayout, SliderOffersThreeToNineInSingleStepsWithATickForEach) {
+    Form2 dialog;
+    const QSlider& slider = *dialog.Slider1;
+    EXPECT_EQ(slider.orientation(), Qt::Horizontal);
+    EXPECT_EQ(slider.minimum(), 3);
+    EXPECT_EQ(slider.maximum(), 9);
+    EXPECT_EQ(slider.value(), 3);
+    EXPECT_EQ(slider.singleStep(), 1);
+    EXPECT_EQ(slider.pageStep(), 1);
+    EXPECT_EQ(slider.tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(slider.tickInterval(), 1);
+    EXPECT_TRUE(slider.hasTracking());
+    EXPECT_TRUE(slider.isEnabled());
+}
+
+TEST(SetupDialogLayout, StartIsTheDefaultButton) {
+    Form2 dialog;
+    EXPECT_TRUE(dialog.Command1->isDefault());
+    EXPECT_FALSE(dialog.Command2->isDefault());
+}
+
+TEST(DrawDialogLayout, EveryControlInItsPlace) {
+    FreshStore store;
+    Form3 dialog;
+    ExpectControls(dialog, DrawDialogControls());
+    EXPECT_TRUE(dialog.Label1->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(dialog.Shape1->frameShape(), QFrame::Box);
+    EXPECT_EQ(dialog.Shape1->frameShadow(), QFrame::Plain);
+    EXPECT_EQ(dialog.Shape1->lineWidth(), 1);
+}
+
+TEST(DrawDialogLayout, BorderlessWithNoFocusAnywhere) {
+    FreshStore store;
+    Form3 dialog;
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "カードを引く");
+    ExpectFixedSize(dialog, {312, 160});
+    EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(dialog.focusPolicy(), Qt::NoFocus);
+    for (const QWidget* child : dialog.findChildren<QWidget*>()) {
+        EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
+    }
+}
+
+TEST(DrawDialogLayout, BacksShowTheLargeCardBackUnscaled) {
+    FreshStore store;
+    Form3 dialog;
+    const QImage shown = dialog.Image1[0]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, LargeCardBack().convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace peatori::testing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "tests/support/scripted_random.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+
+namespace peatori::testing {
+
+// The store as the program starts it: zeroed, before the main window loads.
+struct FreshStore {
+    FreshStore() { Module1 = GameState{}; }
+};
+
+bool SameGame(const GameState& a, const GameState& b);
+
+// A shown main window over a fresh store, with every random value scripted.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest();
+    ~MainWindowTest() override;
+
+    // Presses スタート and runs action on the setup dialog it opens.
+    void WithSetupDialog(const std::function<void(Form2&)>& action);
+    // Deals hands (seat 0 first, 3 to 9 seats) through the setup dialog.
+    void StartGame(int currentSeat, const std::vector<std::vector<int>>& hands);
+    // Presses 次へ. On the user's turn action runs on the draw dialog; by default it
+    // presses the first back.
+    void PressNext(const std::function<void(Form3&)>& action = {});
+
+    ScriptedRandom random;
+    FreshStore store;
+    Form1 window;
+};
+
+}  // namespace peatori::testing
