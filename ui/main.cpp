@@ -7,17 +7,21 @@
 
 namespace {
 
-// The program writes no log: Qt's warnings go nowhere. A fatal message while the
-// application starts means the platform plugin could not reach a display; Qt would abort
-// and dump core, so say it in one line and leave.
-void DropMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type != QtFatalMsg) return;
+void ReportNoDisplay() {
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) {
-        std::fputs("peatori: no display to open the window on\n", stderr);
+        std::fputs("peatori: no display to open the window on (DISPLAY is not set)\n", stderr);
     } else {
         std::fprintf(stderr, "peatori: cannot open the display %s\n", display.constData());
     }
+}
+
+// The program writes no log: Qt's warnings go nowhere. The one fatal message it can meet
+// is a platform plugin that cannot reach the display; Qt would abort and dump core, so say
+// it in one line and leave.
+void DropMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    ReportNoDisplay();
     std::_Exit(1);
 }
 
@@ -32,7 +36,7 @@ bool NoDisplayNamed() {
 int main(int argc, char** argv) {
     qInstallMessageHandler(DropMessages);
     if (NoDisplayNamed()) {
-        std::fputs("peatori: no display to open the window on (DISPLAY is not set)\n", stderr);
+        ReportNoDisplay();
         return 1;
     }
     QApplication application(argc, argv);
