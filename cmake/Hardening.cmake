@@ -1,14 +1,11 @@
-# The distribution's hardening for every target, as dpkg-buildflags gives it (plus the
-# stack-clash and control-flow protection that hardening-check also asks for).
+# The distribution's hardening for every target, as dpkg-buildflags gives it, plus the
+# stack-clash protection of newer Debian releases.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(CheckPIESupported)
 check_pie_supported()
 
 add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat
                     -Werror=format-security)
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
-  add_compile_options(-fcf-protection)
-endif()
 # Fortify needs the optimiser; a Debug build would only warn, and warnings are errors here.
 add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 

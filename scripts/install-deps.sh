@@ -6,7 +6,8 @@ set -euo pipefail
 play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgif-dev
       fonts-ipafont-gothic fonts-noto-cjk libxcb1-dev)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-      xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev)
+      xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev
+      desktop-file-utils appstream dpkg-dev devscripts binutils-mingw-w64-x86-64)
 
 wanted=("${play[@]}")
 [ "${1:-play}" = test ] && wanted+=("${test[@]}")

@@ -1,0 +1,26 @@
+# `cpack` in the build tree makes peatori_<version>_<arch>.deb of the "game" component.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME peatori)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Peatori developers")
+set(CPACK_PACKAGE_CONTACT "The Peatori developers <maintainers@peatori.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game of pairs and the joker (${PEATORI_PRODUCT_NAME})")
+set(CPACK_PACKAGE_DESCRIPTION
+    "You play against two to eight computer players. All 53 cards, the joker included,\n\
+are dealt out and every hand sheds its pairs; in turn each player draws a card\n\
+from the next player's hand. Whoever is left holding the joker loses.\n\
+The game's texts are in Japanese.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR}/packages)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What dpkg-shlibdeps cannot see: the X11 platform plugin Qt loads at run time, and a font
+# with the Japanese glyphs every text needs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-qpa-plugins")
+
+include(CPack)
