@@ -8,13 +8,13 @@ namespace peatori {
 class CardBackImage final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit CardBackImage(QWidget* parent);
 
-signals:
+  signals:
     void Pressed();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
 };

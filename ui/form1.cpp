@@ -21,11 +21,18 @@ constexpr Qt::WindowFlags MainWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// Drawing areas of the panels, by seat: the user's alone at the bottom, then up the right
+// The panels, by seat: the user's alone at the bottom, then up the right
 // column and down the left one, the order of play.
 constexpr std::array<QPoint, SeatLimit> PanelPositions{{
-    {96, 232}, {176, 160}, {176, 112}, {176, 64}, {176, 16},
-    {8, 16}, {8, 64}, {8, 112}, {8, 160},
+    {96, 232},
+    {176, 160},
+    {176, 112},
+    {176, 64},
+    {176, 16},
+    {8, 16},
+    {8, 64},
+    {8, 112},
+    {8, 160},
 }};
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {

@@ -22,7 +22,7 @@ namespace peatori {
 class Form1 final : public QWidget, public WindowEffects, public TableSurface {
     Q_OBJECT
 
-public:
+  public:
     Form1();
     ~Form1() override;
 
@@ -55,7 +55,7 @@ public:
     void CopyRect(int seat, const QImage& source, const QRect& from, QPoint to) override;
     void CopyPicture(int seat, const QImage& source, QPoint to) override;
 
-private:
+  private:
     void CreateArrows();
     void CreatePanels();
     void CreateButtons();

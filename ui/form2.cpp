@@ -32,8 +32,8 @@ Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label1 = Placed(new QLabel(Frame1), QStringLiteral("Label1"), {160, 24, 33, 17});
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Slider1 = Placed(new QSlider(Qt::Horizontal, Frame1), QStringLiteral("Slider1"),
-                     {16, 56, 177, 25});
+    Slider1 =
+        Placed(new QSlider(Qt::Horizontal, Frame1), QStringLiteral("Slider1"), {16, 56, 177, 25});
     Slider1->setRange(FewestPlayers, MostPlayers);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(1);

@@ -13,7 +13,7 @@ namespace peatori {
 class Form2 final : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit Form2(QWidget* parent = nullptr);
 
     QGroupBox* Frame1 = nullptr;
@@ -23,7 +23,7 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
-private:
+  private:
     void ShowPlayerCount(int players);
     void Command1Click();
 };

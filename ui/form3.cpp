@@ -44,7 +44,8 @@ void Form3::ShowTargetHand() {
 }
 
 void Form3::CentreOnScreen() {
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
     // Moving it also stops the dialog from centring itself over the main window instead.

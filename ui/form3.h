@@ -14,7 +14,7 @@ namespace peatori {
 class Form3 final : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // The largest hand a seat can hold when drawn from: one card of each rank and the joker.
     static constexpr int BackCount = 14;
 
@@ -24,10 +24,10 @@ public:
     QLabel* Label1 = nullptr;
     std::array<CardBackImage*, BackCount> Image1{};
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void ShowTargetHand();
     void CentreOnScreen();
 };

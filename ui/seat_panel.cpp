@@ -7,12 +7,12 @@ namespace peatori {
 namespace {
 
 class PanelDrawing final : public QWidget {
-public:
+  public:
     PanelDrawing(const QImage& drawing, QWidget* parent) : QWidget(parent), drawing_(drawing) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         // Pixel art: on a scaled screen every pixel grows into a block, never a blur.
@@ -20,7 +20,7 @@ protected:
         painter.drawImage(QPoint(0, 0), drawing_);
     }
 
-private:
+  private:
     const QImage& drawing_;
 };
 

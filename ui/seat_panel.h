@@ -9,14 +9,14 @@ namespace peatori {
 // image kept elsewhere, so the drawing survives covering, minimizing and restoring. Labels
 // placed on the drawing area lie over the cards and are cut off at its edges.
 class SeatPanel final : public QFrame {
-public:
+  public:
     SeatPanel(const QImage& drawing, QWidget* parent);
 
     QWidget* DrawingArea() const { return area_; }
     // Call after the image has changed.
     void Repaint();
 
-private:
+  private:
     QWidget* area_;
 };
 

@@ -1,10 +1,10 @@
 // The draw dialog: when it opens, how many backs it shows, and what closes it.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -29,12 +29,12 @@ int VisibleBacks(const Form3& dialog) {
 
 // Counts the draw dialogs shown, whoever opens them.
 class DrawDialogCounter : public QObject {
-public:
+  public:
     DrawDialogCounter() { qApp->installEventFilter(this); }
     ~DrawDialogCounter() override { qApp->removeEventFilter(this); }
     int shown = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && qobject_cast<Form3*>(watched)) ++shown;
         return false;
@@ -64,7 +64,6 @@ struct HandCase {
 };
 void PrintTo(const HandCase& c, std::ostream* out) { *out << c.name; }
 
-
 class DrawDialogBacks : public MainWindowTest, public ::testing::WithParamInterface<HandCase> {};
 
 TEST_P(DrawDialogBacks, ShowsOneBackForEachCardOfTheTargetsHand) {
@@ -91,7 +90,6 @@ struct ClickCase {
 };
 void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
 
-
 class DrawDialogClick : public MainWindowTest, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(DrawDialogClick, APressOnAnyBackClosesItAndTheTurnGoesOn) {
@@ -110,14 +108,13 @@ TEST_P(DrawDialogClick, APressOnAnyBackClosesItAndTheTurnGoesOn) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Backs, DrawDialogClick,
-    ::testing::Values(ClickCase{"FirstBackUncovered", {20, 60}},
-                      ClickCase{"FirstBackUnderTheSecond", {60, 60}},
-                      ClickCase{"MiddleBackUnderItsNeighbour", {150, 100}},
-                      ClickCase{"LastBack", {280, 60}},
-                      ClickCase{"LastBackCorner", {284, 108}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Backs, DrawDialogClick,
+                         ::testing::Values(ClickCase{"FirstBackUncovered", {20, 60}},
+                                           ClickCase{"FirstBackUnderTheSecond", {60, 60}},
+                                           ClickCase{"MiddleBackUnderItsNeighbour", {150, 100}},
+                                           ClickCase{"LastBack", {280, 60}},
+                                           ClickCase{"LastBackCorner", {284, 108}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawDialog, PressesBesideTheBacksAndKeysDoNothing) {
     StartGame(2, OneBackDeal);

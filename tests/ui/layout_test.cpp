@@ -1,10 +1,10 @@
 // Every control of the three windows where it belongs, under its own name, with its text.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
-#include <gtest/gtest.h>
-
 #include <vector>
 
 #include "display/artwork.h"
@@ -43,45 +43,46 @@ void ExpectControls(const QWidget& window, const std::vector<Control>& controls)
 const char* const NotStarted = "開始していない";
 
 const std::vector<Control> MainWindowControls{
-    {"Picture1_0", {96, 232, 145, 25}, ""},  {"Picture1_1", {176, 160, 145, 25}, ""},
-    {"Picture1_2", {176, 112, 145, 25}, ""}, {"Picture1_3", {176, 64, 145, 25}, ""},
-    {"Picture1_4", {176, 16, 145, 25}, ""},  {"Picture1_5", {8, 16, 145, 25}, ""},
-    {"Picture1_6", {8, 64, 145, 25}, ""},    {"Picture1_7", {8, 112, 145, 25}, ""},
-    {"Picture1_8", {8, 160, 145, 25}, ""},   {"Label10_0", {16, 264, 297, 41}, ""},
-    {"Label10_1", {0, 8, 145, 17}, NotStarted}, {"Label10_2", {0, 8, 145, 17}, NotStarted},
-    {"Label10_3", {0, 8, 145, 17}, NotStarted}, {"Label10_4", {0, 8, 145, 17}, NotStarted},
-    {"Label10_5", {0, 8, 145, 17}, NotStarted}, {"Label10_6", {0, 8, 145, 17}, NotStarted},
-    {"Label10_7", {0, 8, 145, 17}, NotStarted}, {"Label10_8", {0, 8, 145, 17}, NotStarted},
-    {"Label9", {200, 200, 73, 17}, "↑"},     {"Label6", {176, 144, 145, 17}, "↑"},
-    {"Label5", {176, 96, 145, 17}, "↑"},     {"Label4", {176, 48, 145, 17}, "↑"},
-    {"Label7", {152, 24, 25, 17}, "←"},      {"Label1", {8, 48, 145, 17}, "↓"},
-    {"Label2", {8, 96, 145, 17}, "↓"},       {"Label3", {8, 144, 145, 17}, "↓"},
-    {"Label8", {64, 200, 81, 17}, "↓"},      {"Line1", {8, 216, 313, 1}, ""},
+    {"Picture1_0", {96, 232, 145, 25}, ""},      {"Picture1_1", {176, 160, 145, 25}, ""},
+    {"Picture1_2", {176, 112, 145, 25}, ""},     {"Picture1_3", {176, 64, 145, 25}, ""},
+    {"Picture1_4", {176, 16, 145, 25}, ""},      {"Picture1_5", {8, 16, 145, 25}, ""},
+    {"Picture1_6", {8, 64, 145, 25}, ""},        {"Picture1_7", {8, 112, 145, 25}, ""},
+    {"Picture1_8", {8, 160, 145, 25}, ""},       {"Label10_0", {16, 264, 297, 41}, ""},
+    {"Label10_1", {0, 8, 145, 17}, NotStarted},  {"Label10_2", {0, 8, 145, 17}, NotStarted},
+    {"Label10_3", {0, 8, 145, 17}, NotStarted},  {"Label10_4", {0, 8, 145, 17}, NotStarted},
+    {"Label10_5", {0, 8, 145, 17}, NotStarted},  {"Label10_6", {0, 8, 145, 17}, NotStarted},
+    {"Label10_7", {0, 8, 145, 17}, NotStarted},  {"Label10_8", {0, 8, 145, 17}, NotStarted},
+    {"Label9", {200, 200, 73, 17}, "↑"},         {"Label6", {176, 144, 145, 17}, "↑"},
+    {"Label5", {176, 96, 145, 17}, "↑"},         {"Label4", {176, 48, 145, 17}, "↑"},
+    {"Label7", {152, 24, 25, 17}, "←"},          {"Label1", {8, 48, 145, 17}, "↓"},
+    {"Label2", {8, 96, 145, 17}, "↓"},           {"Label3", {8, 144, 145, 17}, "↓"},
+    {"Label8", {64, 200, 81, 17}, "↓"},          {"Line1", {8, 216, 313, 1}, ""},
     {"Command1", {344, 16, 81, 25}, "スタート"}, {"Command2", {344, 224, 81, 25}, "次へ"},
 };
 
 const std::vector<Control> SetupDialogControls{
-    {"Frame1", {8, 8, 209, 97}, "人数"},         {"Label2", {88, 24, 73, 17}, "プレーヤー"},
-    {"Label1", {160, 24, 33, 17}, "3人"},         {"Slider1", {16, 56, 177, 25}, ""},
-    {"Command1", {224, 16, 81, 33}, "開始"},      {"Command2", {224, 56, 81, 33}, "キャンセル"},
+    {"Frame1", {8, 8, 209, 97}, "人数"},     {"Label2", {88, 24, 73, 17}, "プレーヤー"},
+    {"Label1", {160, 24, 33, 17}, "3人"},    {"Slider1", {16, 56, 177, 25}, ""},
+    {"Command1", {224, 16, 81, 33}, "開始"}, {"Command2", {224, 56, 81, 33}, "キャンセル"},
 };
 
 std::vector<Control> DrawDialogControls() {
     static const char* const names[Form3::BackCount] = {
-        "Image1_0", "Image1_1", "Image1_2",  "Image1_3",  "Image1_4",  "Image1_5",  "Image1_6",
+        "Image1_0", "Image1_1", "Image1_2", "Image1_3",  "Image1_4",  "Image1_5",  "Image1_6",
         "Image1_7", "Image1_8", "Image1_9", "Image1_10", "Image1_11", "Image1_12", "Image1_13"};
     std::vector<Control> controls{
         {"Shape1", {0, 0, 312, 160}, ""},
         {"Label1", {8, 128, 297, 17}, "引きたいカードをクリックしてください"},
     };
-    for (int i = 0; i < Form3::BackCount; ++i) controls.push_back({names[i], {16 + 16 * i, 24, 61, 85}, ""});
+    for (int i = 0; i < Form3::BackCount; ++i)
+        controls.push_back({names[i], {16 + 16 * i, 24, 61, 85}, ""});
     return controls;
 }
 
 Qt::WindowFlags TitleBarFlags(const QWidget& window) {
-    return window.windowFlags() & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                   Qt::WindowCloseButtonHint | Qt::FramelessWindowHint);
+    return window.windowFlags() &
+           (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::FramelessWindowHint);
 }
 
 const Qt::WindowFlags MinimizeAndClose = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -136,9 +137,9 @@ TEST(MainWindowLayout, LabelsAreWhiteCentredAndTransparent) {
     FreshStore store;
     Form1 window;
     std::vector<QLabel*> labels(window.Label10.begin(), window.Label10.end());
-    labels.insert(labels.end(), {window.Label1, window.Label2, window.Label3, window.Label4,
-                                 window.Label5, window.Label6, window.Label7, window.Label8,
-                                 window.Label9});
+    labels.insert(labels.end(),
+                  {window.Label1, window.Label2, window.Label3, window.Label4, window.Label5,
+                   window.Label6, window.Label7, window.Label8, window.Label9});
     for (QLabel* label : labels) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -153,8 +154,9 @@ TEST(MainWindowLayout, LabelsAreWhiteCentredAndTransparent) {
 TEST(SetupDialogLayout, EveryControlInItsPlaceWithItsText) {
     Form2 dialog;
     ExpectControls(dialog, SetupDialogControls);
-    for (QWidget* inFrame : {static_cast<QWidget*>(dialog.Label1), static_cast<QWidget*>(dialog.Label2),
-                             static_cast<QWidget*>(dialog.Slider1)}) {
+    for (QWidget* inFrame :
+         {static_cast<QWidget*>(dialog.Label1), static_cast<QWidget*>(dialog.Label2),
+          static_cast<QWidget*>(dialog.Slider1)}) {
         EXPECT_EQ(inFrame->parentWidget(), dialog.Frame1);
     }
     EXPECT_TRUE(dialog.Label1->alignment() & Qt::AlignRight);

@@ -22,7 +22,7 @@ bool SameGame(const GameState& a, const GameState& b);
 
 // A shown main window over a fresh store, with every random value scripted.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     MainWindowTest();
     ~MainWindowTest() override;
 

@@ -1,15 +1,15 @@
 // The main window at start, its focus order, and what its panels put on the screen.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QPainter>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <vector>
 
 #include "tests/ui/deals.h"
-#include "tests/ui/printers.h"
 #include "tests/ui/main_window_fixture.h"
+#include "tests/ui/printers.h"
 
 namespace peatori::testing {
 namespace {
@@ -71,7 +71,8 @@ TEST_F(MainWindow, FocusStartsOnStartAndTabsThroughButtonsThenPanels) {
     EXPECT_EQ(QApplication::focusWidget(), window.Command1);
 
     std::vector<QString> panelsThenStart;
-    for (int seat = 0; seat < SeatLimit; ++seat) panelsThenStart.push_back(QStringLiteral("Picture1_%1").arg(seat));
+    for (int seat = 0; seat < SeatLimit; ++seat)
+        panelsThenStart.push_back(QStringLiteral("Picture1_%1").arg(seat));
     panelsThenStart.push_back(QStringLiteral("Command1"));
     // The disabled 次へ is passed over.
     EXPECT_EQ(TabThrough(10), panelsThenStart);
@@ -117,9 +118,9 @@ TEST_F(MainWindow, EveryTextHasItsGlyphsInTheFontItIsShownIn) {
     const QString texts[] = {QStringLiteral("エラー(すみません)負け"),
                              QStringLiteral("開始していない残り14枚あがり不参加"),
                              QStringLiteral("↑↓←スタート次へ")};
-    for (const QWidget* widget : {static_cast<QWidget*>(window.Label10[HumanSeat]),
-                                  static_cast<QWidget*>(window.Label10[1]),
-                                  static_cast<QWidget*>(window.Command1)}) {
+    for (const QWidget* widget :
+         {static_cast<QWidget*>(window.Label10[HumanSeat]),
+          static_cast<QWidget*>(window.Label10[1]), static_cast<QWidget*>(window.Command1)}) {
         const QFontMetrics metrics(widget->font());
         for (const QString& text : texts) {
             for (const char32_t c : text.toUcs4()) {

@@ -1,9 +1,10 @@
 #include "tests/ui/modal.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace peatori::testing {
 

@@ -1,19 +1,19 @@
 // The setup dialog: how it closes, what it deals, and its slider.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/rules.h"
 #include "tests/ui/deals.h"
-#include "tests/ui/printers.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/modal.h"
+#include "tests/ui/printers.h"
 
 namespace peatori::testing {
 namespace {
@@ -24,7 +24,6 @@ struct Closer {
     std::function<void(Form2&)> close;
 };
 void PrintTo(const Closer& c, std::ostream* out) { *out << c.name; }
-
 
 const std::vector<Closer> Closers{
     {"Escape", [](Form2& dialog) { TypeKey(dialog, Qt::Key_Escape); }},
@@ -157,7 +156,6 @@ struct KeyCase {
     int value;
 };
 void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
-
 
 class SetupDialogSlider : public ::testing::TestWithParam<KeyCase> {};
 
