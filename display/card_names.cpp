@@ -1,0 +1,25 @@
+#include "display/card_names.h"
+
+#include <array>
+
+#include "engine/game_state.h"
+
+namespace peatori {
+
+namespace {
+
+// In suit order: hearts, spades, diamonds, clubs.
+constexpr std::array<const char*, 4> SuitNames{"ハート", "スペード", "ダイヤ", "クラブ"};
+constexpr std::array<const char*, RankCount> RankNames{"A", "2", "3", "4",  "5", "6", "7",
+                                                       "8", "9", "10", "J", "Q", "K"};
+
+}  // namespace
+
+QString CardName(int card) {
+    // The joker has no suit or rank: 52 / 13 would index past the last suit.
+    if (card == JokerCard) return QStringLiteral("ジョーカー");
+    return QString::fromUtf8(SuitNames[card / RankCount]) + QStringLiteral("の") +
+           QString::fromUtf8(RankNames[card % RankCount]);
+}
+
+}  // namespace peatori

@@ -1,0 +1,39 @@
+#include "display/card_names.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QString>
+
+#include "engine/game_state.h"
+
+namespace peatori {
+namespace {
+
+struct NamedCard {
+    int card;
+    const char* name;
+};
+
+// Each suit's ace and king, a numeral, the ten (two digits), the jack and queen, the joker.
+constexpr NamedCard NamedCards[] = {
+    {0, "ハートのA"},    {12, "ハートのK"},    {1, "ハートの2"},  {9, "ハートの10"},
+    {13, "スペードのA"}, {22, "スペードの10"}, {25, "スペードのK"}, {26, "ダイヤのA"},
+    {36, "ダイヤのJ"},   {37, "ダイヤのQ"},    {39, "クラブのA"},  {51, "クラブのK"},
+    {JokerCard, "ジョーカー"},
+};
+
+TEST(CardNameTest, NamesSuitThenRankInJapanese) {
+    for (const NamedCard& named : NamedCards) {
+        EXPECT_EQ(CardName(named.card), QString::fromUtf8(named.name)) << "card " << named.card;
+    }
+}
+
+TEST(CardNameTest, EveryCardHasItsOwnName) {
+    QSet<QString> names;
+    for (int card = 0; card < CardCount; ++card) names.insert(CardName(card));
+    EXPECT_EQ(names.size(), CardCount);
+}
+
+}  // namespace
+}  // namespace peatori
