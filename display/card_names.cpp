@@ -10,7 +10,7 @@ namespace {
 
 // In suit order: hearts, spades, diamonds, clubs.
 constexpr std::array<const char*, 4> SuitNames{"ハート", "スペード", "ダイヤ", "クラブ"};
-constexpr std::array<const char*, RankCount> RankNames{"A", "2", "3", "4",  "5", "6", "7",
+constexpr std::array<const char*, RankCount> RankNames{"A", "2", "3",  "4", "5", "6", "7",
                                                        "8", "9", "10", "J", "Q", "K"};
 
 }  // namespace

@@ -14,7 +14,8 @@ struct IconSize {
 class HicolorIconTest : public ::testing::TestWithParam<IconSize> {};
 
 TEST_P(HicolorIconTest, IsTheProgramIconScaledByWholePixels) {
-    const QImage source = QImage(QStringLiteral(PEATORI_ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
+    const QImage source =
+        QImage(QStringLiteral(PEATORI_ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(source.size(), QSize(32, 32));
     const IconSize size = GetParam();
     const QString file = QStringLiteral(ICON_TREE "/%1x%1/apps/" APP_ID ".png").arg(size.pixels);
