@@ -7,6 +7,7 @@
 #include <QTest>
 #include <vector>
 
+#include "engine/window_effects.h"
 #include "tests/ui/deals.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/printers.h"
@@ -129,6 +130,20 @@ TEST_F(MainWindow, EveryTextHasItsGlyphsInTheFontItIsShownIn) {
             }
         }
     }
+}
+
+TEST(MainWindowLifetime, TheRulesReachTheWindowOnlyWhileItExists) {
+    WindowEffects* connected = nullptr;
+    {
+        FreshStore store;
+        Form1 window;
+        connected = &Windows();
+        EXPECT_EQ(connected, static_cast<WindowEffects*>(&window));
+    }
+    EXPECT_NE(&Windows(), connected);
+    // Nothing is left to write into: this must not touch the destroyed window.
+    Windows().SetStatusText(HumanSeat, "負け");
+    Windows().DisableNextTurn();
 }
 
 }  // namespace
