@@ -68,7 +68,7 @@ BENCHMARK(BM_NewGame)->ArgName("seats")->Arg(3)->Arg(6)->Arg(9);
 
 // Keeps the per-turn figures so that the budget can be printed after the table.
 class BudgetReporter final : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const auto found = run.counters.find("ns_per_turn");
@@ -87,7 +87,7 @@ public:
         }
     }
 
-private:
+  private:
     std::map<std::string, double> perTurnNs_;
 };
 
