@@ -62,7 +62,7 @@ class Watch final : public QObject {
     bool eventFilter(QObject* object, QEvent* event) override {
         switch (event->type()) {
             case QEvent::Show:
-                if (auto* d = qobject_cast<peatori::Form3*>(object)) {
+                if (auto* d = qobject_cast<QDialog*>(object)) {
                     dialog_ = d;
                     dialogSeen = true;
                     shown = Clock::now();
@@ -95,7 +95,7 @@ class Watch final : public QObject {
 
   private:
     // The dialog is destroyed as it closes; late events of its window must not reach it.
-    QPointer<peatori::Form3> dialog_;
+    QPointer<QDialog> dialog_;
 };
 
 struct Figures {
@@ -167,6 +167,25 @@ void PlayGames(peatori::Form1& window, Watch& watch, int seats, int computerTurn
     }
 }
 
+// The window manager's share: a dialog of the same size and flags with nothing in it, shown
+// modally over the main window the same way.
+void OpenBareDialogs(QWidget& window, Watch& watch, int count, DialogFigures& figures) {
+    for (int i = 0; i < count; ++i) {
+        QDialog bare(&window, Qt::Dialog | Qt::FramelessWindowHint);
+        bare.setFixedSize(312, 160);
+        watch.ArmDialog();
+        const auto opened = Clock::now();
+        bare.exec();
+        if (watch.exposed != Clock::time_point{}) {
+            figures.shownMs.push_back(MsBetween(opened, watch.shown));
+            figures.exposedMs.push_back(MsBetween(opened, watch.exposed));
+            figures.paintedMs.push_back(MsBetween(opened, watch.painted));
+            figures.settledMs.push_back(MsBetween(opened, watch.settled));
+        }
+        Settle();
+    }
+}
+
 const char* Verdict(double value, double budget) { return value <= budget ? "PASS" : "OVER"; }
 
 void PrintSpread(const char* label, const std::vector<double>& ms) {
@@ -217,6 +236,12 @@ int main(int argc, char** argv) {
     PrintSpread("exposed", dialog.exposedMs);
     PrintSpread("painting begins", dialog.paintedMs);
     PrintSpread("painted, back in the event loop", dialog.settledMs);
+
+    DialogFigures bare;
+    OpenBareDialogs(window, watch, 50, bare);
+    std::printf("For comparison, an empty dialog of the same size and flags, opened modally:\n");
+    PrintSpread("exposed", bare.exposedMs);
+    PrintSpread("painted, back in the event loop", bare.settledMs);
 
     std::printf("Budgets:\n");
     for (const auto& [seats, median] : medians) {
