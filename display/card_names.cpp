@@ -1,6 +1,10 @@
 #include "display/card_names.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/game_state.h"
 
@@ -20,6 +24,18 @@ QString CardName(int card) {
     if (card == JokerCard) return QStringLiteral("ジョーカー");
     return QString::fromUtf8(SuitNames[card / RankCount]) + QStringLiteral("の") +
            QString::fromUtf8(RankNames[card % RankCount]);
+}
+
+QString HandNames(int seat) {
+    std::vector<std::pair<int, int>> slotsAndCards;
+    for (int card = 0; card < CardCount; ++card) {
+        if (Module1.CardOwner[card] == seat)
+            slotsAndCards.emplace_back(Module1.CardSlot[card], card);
+    }
+    std::sort(slotsAndCards.begin(), slotsAndCards.end());
+    QStringList names;
+    for (const auto& [slot, card] : slotsAndCards) names.append(CardName(card));
+    return names.join(QStringLiteral("、"));
 }
 
 }  // namespace peatori

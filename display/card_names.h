@@ -8,4 +8,8 @@ namespace peatori {
 // For screen readers, which cannot read the pictures.
 QString CardName(int card);
 
+// The cards a seat holds, in the order its panel shows them, joined by "、"; empty for an
+// empty hand.
+QString HandNames(int seat);
+
 }  // namespace peatori

@@ -35,5 +35,22 @@ TEST(CardNameTest, EveryCardHasItsOwnName) {
     EXPECT_EQ(names.size(), CardCount);
 }
 
+TEST(HandNamesTest, ListsOneSeatsCardsInTheOrderOfTheirSlots) {
+    Module1 = GameState{};
+    Module1.CardOwner.fill(NoSeat);
+    const struct {
+        int card, seat, slot;
+    } dealt[] = {{JokerCard, 0, 2}, {9, 0, 0}, {38, 0, 1}, {13, 1, 0}, {51, 2, 0}};
+    for (const auto& d : dealt) {
+        Module1.CardOwner[d.card] = static_cast<std::uint8_t>(d.seat);
+        Module1.CardSlot[d.card] = static_cast<std::uint8_t>(d.slot);
+    }
+
+    EXPECT_EQ(HandNames(0), QStringLiteral("ハートの10、ダイヤのK、ジョーカー"));
+    EXPECT_EQ(HandNames(1), QStringLiteral("スペードのA"));
+    EXPECT_EQ(HandNames(3), QString());
+    Module1 = GameState{};
+}
+
 }  // namespace
 }  // namespace peatori
