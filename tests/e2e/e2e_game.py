@@ -113,6 +113,7 @@ class Game:
         self.large_back = Image(w, h, raw)
         self.icon = load_picture(os.path.join(assets, "icon.ico"), alpha=True)
         self.proc = self.main = None
+        self.draw_shot_saved = False
         self.stderr = tempfile.TemporaryFile()
 
     # --- steps -------------------------------------------------------------------------
@@ -186,16 +187,30 @@ class Game:
     def full_screen(self):
         return self.screen.settled(lambda: self.screen.capture(0, 0, *self.screen.size()))
 
-    def start_game(self):
+    def start_game(self, players, shot=None):
+        """Opens the setup dialog with スタート and starts a game of 3 or 9 players from the
+        keyboard: Enter at once, or Tab to the slider, End, then Enter."""
         self.main.click(*centre(START_BUTTON))
         setup = self.screen.wait_client(self.proc.pid, SETUP, timeout=5)
         self.check_frame(setup, "setup dialog", (312, 113))
         self.check_icon(setup, "setup dialog")
         self.screen.wait("the setup dialog to take the keyboard focus", 3,
                          lambda: self.screen.focus().id == setup.id)
-        self.full_screen().save_png(os.path.join(self.shots, "2-setup-dialog.png"))
+        if players == 9:
+            subprocess.run(["xdotool", "key", "Tab", "Tab", "End"], check=True)
+        if shot:
+            self.full_screen().save_png(os.path.join(self.shots, shot))
         subprocess.run(["xdotool", "key", "Return"], check=True)
         self.screen.wait_gone(self.proc.pid, SETUP)
+        table = self.settled_table()
+        check(table.crop(*NEXT_BUTTON) != self.next_disabled,
+              "after the setup dialog, 次へ still looks disabled")
+        with_cards = [s for s in range(1, 9) if backs_in_panel(table, s, self.small_back)]
+        if players == 3:
+            check(max(with_cards, default=0) <= 2,
+                  f"a game of 3 players dealt cards to seats {with_cards}")
+        else:
+            check(len(with_cards) > 2, f"a game of 9 players dealt cards to seats {with_cards}")
 
     def answer_draw(self, dialog, before, turn):
         check(dialog.size() == (312, 160), f"draw dialog: client area {dialog.size()}")
@@ -229,8 +244,9 @@ class Game:
         shown = backs_in_panel(before, target, self.small_back)
         check(n == shown if shown < 12 else n >= 12,
               f"draw dialog shows {n} backs, seat {target}'s panel shows {shown}")
-        if not os.path.exists(os.path.join(self.shots, "3-draw-dialog.png")):
+        if not self.draw_shot_saved:
             self.full_screen().save_png(os.path.join(self.shots, "3-draw-dialog.png"))
+            self.draw_shot_saved = True
 
         # Leftmost, rightmost or any back in between: each closes the dialog.
         choice = [0, n - 1, random.randrange(n)][turn % 3]
@@ -255,7 +271,8 @@ class Game:
             except Timeout:
                 raise Failure(f"press {press} of 次へ changed nothing, yet the button did "
                               f"not look disabled") from None
-            self.settled_table()
+            # The change seen may be the draw dialog appearing over the window's corner.
+            table = self.settled_table()
             dialog = self.screen.client(self.proc.pid, DRAW)
             check((dialog is not None) == (mover == [0]),
                   f"press {press}: seat {mover[0]} was to move, draw dialog "
@@ -265,7 +282,7 @@ class Game:
                 draws += 1
                 self.screen.wait(f"the table to change after draw {draws}", 3,
                                  lambda: self.main.capture() != before)
-            table = self.settled_table()
+                table = self.settled_table()
             check(table != before, f"press {press} left the table unchanged")
             if table.crop(*NEXT_BUTTON) == self.next_disabled:
                 return table, press, draws
@@ -334,6 +351,9 @@ class Game:
 
     def run(self):
         os.makedirs(self.shots, exist_ok=True)
+        for name in os.listdir(self.shots):
+            if name.endswith(".png"):
+                os.remove(os.path.join(self.shots, name))
         self.launch()
         self.check_main_window()
         self.move_aside()
@@ -342,19 +362,18 @@ class Game:
         self.check_start_table(table)
         self.next_disabled = table.crop(*NEXT_BUTTON)
 
-        self.start_game()
-        table = self.settled_table()
-        check(table.crop(*NEXT_BUTTON) != self.next_disabled,
-              "after the setup dialog, 次へ still looks disabled")
-        began = time.monotonic()
-        table, presses, draws = self.play()
-        print(f"game over after {presses} presses of 次へ, {draws} draw dialogs, "
-              f"{time.monotonic() - began:.1f} s")
-        table.save_png(os.path.join(self.shots, "4-game-over.png"))
-        loser = self.check_game_over(table)
-        print(f"loser: seat {loser}")
+        for players, shots in ((3, ("2-setup-dialog.png", "4-game-over.png")),
+                               (9, ("5-setup-9-players.png", "6-game-over-9-players.png"))):
+            self.start_game(players, shots[0])
+            if players == 9:
+                self.minimize_and_restore()
+            began = time.monotonic()
+            table, presses, draws = self.play()
+            table.save_png(os.path.join(self.shots, shots[1]))
+            loser = self.check_game_over(table)
+            print(f"{players} players: game over after {presses} presses of 次へ, {draws} draw "
+                  f"dialogs, {time.monotonic() - began:.1f} s; loser seat {loser}")
 
-        self.minimize_and_restore()
         self.close()
         self.stderr.seek(0)
         output = self.stderr.read().decode("utf-8", "replace")

@@ -1,7 +1,7 @@
 """Looking at real windows on a real X server: finding clients, their properties, pixels.
 
 Every wait is bounded; it wakes on X events (the root's substructure) and looks again at
-least every 20 ms, because repaints send no event worth selecting.
+least every 5 ms, because repaints send no event worth selecting.
 """
 
 import select
@@ -123,7 +123,11 @@ class Client:
     def click(self, x, y, button=1):
         """A real click at client coordinates; the pointer then goes to its resting corner."""
         ox, oy = self.origin()
-        subprocess.run(["xdotool", "mousemove", str(ox + x), str(oy + y), "click", str(button),
+        # xdotool sleeps 100 ms after a click unless told otherwise. The pointer stays still
+        # a moment after the release: Qt loses about one click in fifty whose pointer leaves
+        # within the same millisecond, which no hand does.
+        subprocess.run(["xdotool", "mousemove", str(ox + x), str(oy + y),
+                        "click", "--delay", "1", str(button), "sleep", "0.02",
                         "mousemove", *map(str, POINTER_REST)], check=True)
 
 
@@ -155,7 +159,7 @@ class Screen:
                 return value
             if time.monotonic() > deadline:
                 raise Timeout(f"timed out after {timeout} s waiting for {what}")
-            select.select([self.dpy.fileno()], [], [], 0.02)
+            select.select([self.dpy.fileno()], [], [], 0.005)
 
     def clients(self, pid):
         """Viewable client windows of process `pid` (by _NET_WM_PID). openbox puts a client
@@ -208,7 +212,7 @@ class Screen:
         last = [grab()]
 
         def agree():
-            time.sleep(0.03)
+            time.sleep(0.025)
             now = grab()
             same, last[0] = now == last[0], now
             return same
