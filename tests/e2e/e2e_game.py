@@ -2,7 +2,8 @@
 
 Usage: /usr/bin/python3 e2e_game.py PROGRAM ASSETS_DIR SHOTS_DIR
 Needs DISPLAY on a screen of 1024x768 with openbox running (tests/e2e/xsession.sh).
-Screenshots of the start, the setup dialog, a draw dialog and the game over go to SHOTS_DIR.
+Plays a game of 3 and one of 9 players; screenshots of the start, the setup dialog, a draw
+dialog, each game's end and the refused turn after it go to SHOTS_DIR as PNG files.
 """
 
 import os
@@ -17,8 +18,10 @@ from xwin import Image, Screen, Timeout
 MAIN, SETUP, DRAW = "ペアトリ", "設定", "カードを引く"
 START_BUTTON = (344, 16, 81, 25)
 NEXT_BUTTON = (344, 224, 81, 25)
-SETUP_START_BUTTON = (224, 16, 81, 33)
-# Top-left corners of the seat panels; each has a 2-pixel border around 141 x 21 pixels.
+# The user's status label, also the window's message line.
+MESSAGE = (16, 264, 297, 41)
+# Top-left corners of the seat panels, 145 x 25 pixels: a 2-pixel border around a drawing
+# area of 141 x 21.
 PANELS = [(96, 232), (176, 160), (176, 112), (176, 64), (176, 16),
           (8, 16), (8, 64), (8, 112), (8, 160)]
 BORDER, AREA_W, AREA_H = 2, 141, 21
@@ -27,6 +30,8 @@ BORDER, AREA_W, AREA_H = 2, 141, 21
 BARE_ROWS = 8
 RED, BLACK = (255, 0, 0), (0, 0, 0)
 BACK_LEFT, BACK_TOP, BACK_PITCH, BACK_W, BACK_H, BACK_SLOTS = 16, 24, 16, 61, 85, 14
+# Where the joker's face lies in the card-face sheet.
+JOKER_CELL = (44, 57, 11, 19)
 MAX_PRESSES = 3000
 
 
@@ -57,6 +62,10 @@ def load_picture(path, alpha=False):
 def panel_area(table, seat):
     x, y = PANELS[seat]
     return table.crop(x + BORDER, y + BORDER, AREA_W, AREA_H)
+
+
+def panels(table):
+    return [table.crop(x, y, 145, 25) for x, y in PANELS]
 
 
 def highlighted(table):
@@ -112,6 +121,8 @@ class Game:
         w, h, raw = load_picture(os.path.join(assets, "large_back.bmp"))
         self.large_back = Image(w, h, raw)
         self.icon = load_picture(os.path.join(assets, "icon.ico"), alpha=True)
+        w, h, raw = load_picture(os.path.join(assets, "cards.gif"))
+        self.joker = Image(w, h, raw).crop(*JOKER_CELL)
         self.proc = self.main = None
         self.draw_shot_saved = False
         self.stderr = tempfile.TemporaryFile()
@@ -187,15 +198,18 @@ class Game:
     def full_screen(self):
         return self.screen.settled(lambda: self.screen.capture(0, 0, *self.screen.size()))
 
-    def start_game(self, players, shot=None):
-        """Opens the setup dialog with スタート and starts a game of 3 or 9 players from the
-        keyboard: Enter at once, or Tab to the slider, End, then Enter."""
+    def open_setup(self):
         self.main.click(*centre(START_BUTTON))
         setup = self.screen.wait_client(self.proc.pid, SETUP, timeout=5)
         self.check_frame(setup, "setup dialog", (312, 113))
         self.check_icon(setup, "setup dialog")
         self.screen.wait("the setup dialog to take the keyboard focus", 3,
                          lambda: self.screen.focus().id == setup.id)
+
+    def start_game(self, players, shot=None):
+        """Opens the setup dialog with スタート and starts a game of 3 or 9 players from the
+        keyboard: Enter at once, or Tab to the slider, End, then Enter."""
+        self.open_setup()
         if players == 9:
             subprocess.run(["xdotool", "key", "Tab", "Tab", "End"], check=True)
         if shot:
@@ -226,9 +240,12 @@ class Game:
         check("_NET_WM_STATE_SKIP_TASKBAR" in dialog.atom_names("_NET_WM_STATE"),
               "draw dialog: shown in the taskbar")
 
-        shot = self.screen.wait("the draw dialog to show its backs", 3,
-                                lambda: dialog.capture()
-                                if backs_in_dialog(dialog.capture(), self.large_back) else None)
+        try:
+            self.screen.wait("the draw dialog to show its backs", 3,
+                             lambda: backs_in_dialog(dialog.capture(), self.large_back))
+        except Timeout:
+            raise Failure(f"draw dialog: no large card back at ({BACK_LEFT}, {BACK_TOP}) "
+                          f"with plain background right of the row") from None
         shot = self.screen.settled(dialog.capture)
         n = backs_in_dialog(shot, self.large_back)
         check(n is not None, "draw dialog: its row of backs is not as expected")
@@ -256,7 +273,8 @@ class Game:
         return n
 
     def play(self):
-        """Presses 次へ until it looks as disabled as at start; returns (presses, draws)."""
+        """Presses 次へ until it looks as disabled as at start; returns the final table and
+        the numbers of presses and of draw dialogs."""
         table = self.settled_table()
         draws = 0
         for press in range(1, MAX_PRESSES + 1):
@@ -302,7 +320,11 @@ class Game:
                   f"game over: the loser's panel {seat} shows more than one card")
             card = area.crop(1, 1, 11, BARE_ROWS - 1)
             check(not card.uniform(RED), f"game over: the loser's panel {seat} shows no card")
-            if seat != 0:
+            # The loser holds the joker alone: face up for the user, a back for the others.
+            if seat == 0:
+                check(area.crop(1, 1, 11, 19) == self.joker,
+                      "game over: the user lost but the panel does not show the joker")
+            else:
                 check(card == self.small_back.crop(0, 0, 11, BARE_ROWS - 1),
                       f"game over: the loser's panel {seat} does not show one card back")
         # One more press must change nothing and open nothing.
@@ -317,6 +339,27 @@ class Game:
         check(not changed, "game over: a press of 次へ still did something")
         return loser
 
+    def refused_turn(self):
+        """After a game: the setup dialog cancelled with Escape enables 次へ again, and its
+        press is refused with a message under the user's panel, the table left as it was."""
+        over = self.settled_table()
+        self.open_setup()
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        self.screen.wait_gone(self.proc.pid, SETUP)
+        table = self.settled_table()
+        check(table.crop(*NEXT_BUTTON) != self.next_disabled,
+              "after a game, cancelling the setup dialog left 次へ disabled")
+        check(panels(table) == panels(over), "cancelling the setup dialog changed the panels")
+        self.main.click(*centre(NEXT_BUTTON))
+        self.screen.wait("the refusal under the user's panel", 3,
+                         lambda: self.main.capture().crop(*MESSAGE) != table.crop(*MESSAGE))
+        refused = self.settled_table()
+        refused.save_png(os.path.join(self.shots, "7-refused-turn.png"))
+        check(self.screen.client(self.proc.pid, DRAW) is None, "a refused turn opened a dialog")
+        check(refused.crop(*NEXT_BUTTON) == self.next_disabled,
+              "after the refused turn 次へ does not look disabled")
+        check(panels(refused) == panels(over), "the refused turn changed the panels")
+
     def minimize_and_restore(self):
         table = self.settled_table()
         place = self.main.origin()
@@ -329,8 +372,7 @@ class Game:
                          lambda: self.main.viewable() and self.main.origin() == place)
 
         def panels_back():
-            now = self.main.capture()
-            return all(now.crop(x, y, 145, 25) == table.crop(x, y, 145, 25) for x, y in PANELS)
+            return panels(self.main.capture()) == panels(table)
 
         try:
             self.screen.wait("the panels to show their cards again", 3, panels_back)
@@ -374,6 +416,7 @@ class Game:
             print(f"{players} players: game over after {presses} presses of 次へ, {draws} draw "
                   f"dialogs, {time.monotonic() - began:.1f} s; loser seat {loser}")
 
+        self.refused_turn()
         self.close()
         self.stderr.seek(0)
         output = self.stderr.read().decode("utf-8", "replace")
