@@ -25,6 +25,9 @@ mkdir -p "$keep"
 # shellcheck source=../tests/e2e/xsession.sh
 source "$root/tests/e2e/xsession.sh"
 xsession_start
+# The session's own traps stop at the first failing kill under errexit and leave Xvfb behind.
+trap 'xsession_stop || true' EXIT
+trap 'xsession_stop || true; exit 130' INT TERM
 # The same quiet environment for both: no session bus, no stray platform or style settings.
 export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"

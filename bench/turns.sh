@@ -24,5 +24,8 @@ echo
 # shellcheck source=../tests/e2e/xsession.sh
 source "$root/tests/e2e/xsession.sh"
 xsession_start
+# The session's own traps stop at the first failing kill under errexit and leave Xvfb behind.
+trap 'xsession_stop || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+trap 'xsession_stop || true; rm -rf "$XDG_RUNTIME_DIR"; exit 130' INT TERM
 QT_QPA_PLATFORM=xcb "$bench" --turns "$turns"
 xsession_stop || true
