@@ -6,6 +6,9 @@
 #   ... run X clients; DISPLAY and XAUTHORITY are exported ...
 #   xsession_stop             # also runs by itself when the shell exits or is interrupted
 #
+# xsession_start sets the shell's EXIT, INT and TERM traps to xsession_stop. Both functions
+# work under `set -euo pipefail`; xsession_stop always returns 0.
+#
 # xsession_start returns only once openbox really manages windows: it has set
 # _NET_SUPPORTING_WM_CHECK and reparented a 1x1 probe window. A window mapped earlier can
 # have its MapRequest dropped by openbox and never appear. Every wait is bounded; on failure
@@ -19,28 +22,52 @@ XSESSION_HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 xsession_stop() {
     local pid
+    if [ -s "${XSESSION_DIR:-}/watchdog.pid" ]; then
+        kill "$(cat "$XSESSION_DIR/watchdog.pid")" 2>/dev/null || true
+    fi
     for pid in "${XSESSION_WM_PID:-}" "${XSESSION_XVFB_PID:-}"; do
         [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || true
         # Bounded: Xvfb and openbox leave at once on SIGTERM; insist after two seconds.
         local tries=0
         while kill -0 "$pid" 2>/dev/null && [ $tries -lt 40 ]; do
             sleep 0.05
             tries=$((tries + 1))
         done
-        kill -9 "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
-    [ -n "${XSESSION_DIR:-}" ] && rm -rf "$XSESSION_DIR"
+    if [ -n "${XSESSION_DIR:-}" ]; then rm -rf "$XSESSION_DIR"; fi
     unset XSESSION_WM_PID XSESSION_XVFB_PID XSESSION_DIR
+    return 0
 }
 
 _xsession_fail() {
     echo "xsession: $*" >&2
-    [ -n "${XSESSION_DIR:-}" ] && [ -s "$XSESSION_DIR/xvfb.log" ] && sed 's/^/xsession: Xvfb: /' "$XSESSION_DIR/xvfb.log" >&2
-    [ -n "${XSESSION_DIR:-}" ] && [ -s "$XSESSION_DIR/openbox.log" ] && sed 's/^/xsession: openbox: /' "$XSESSION_DIR/openbox.log" >&2
+    local log
+    for log in xvfb openbox; do
+        if [ -s "${XSESSION_DIR:-}/$log.log" ]; then
+            sed "s/^/xsession: $log: /" "$XSESSION_DIR/$log.log" >&2
+        fi
+    done
     xsession_stop
     return 1
+}
+
+# Should the calling shell die without running its traps (SIGKILL, a test runner's timeout),
+# the server and the window manager follow it within two seconds. Started through a subshell,
+# so that it is no job of the caller's and a bare `wait` there does not wait for it.
+_xsession_watch() {
+    local parent="$1" dir="$XSESSION_DIR" pids="$XSESSION_WM_PID $XSESSION_XVFB_PID"
+    (
+        (
+            while kill -0 "$parent" 2>/dev/null; do sleep 1; done
+            # shellcheck disable=SC2086
+            kill $pids 2>/dev/null
+            rm -rf "$dir"
+        ) </dev/null >/dev/null 2>&1 &
+        echo $! >"$dir/watchdog.pid"
+    )
 }
 
 xsession_start() {
@@ -63,7 +90,7 @@ xsession_start() {
     XSESSION_XVFB_PID=$!
     local number=""
     # Xvfb writes the display number once it accepts connections; the read ends with its exit.
-    read -r -t 10 number <"$XSESSION_DIR/displayfd"
+    read -r -t 10 number <"$XSESSION_DIR/displayfd" || true
     [ -n "$number" ] || { _xsession_fail "Xvfb did not start"; return 1; }
     export DISPLAY=":$number"
     xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
@@ -71,6 +98,7 @@ xsession_start() {
     XDG_CONFIG_HOME="$XSESSION_DIR" XDG_CACHE_HOME="$XSESSION_DIR" \
         openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
     XSESSION_WM_PID=$!
+    _xsession_watch "$BASHPID"
     /usr/bin/python3 "$XSESSION_HERE/wm_ready.py" 10 ||
         { _xsession_fail "openbox did not come to manage windows"; return 1; }
 }
