@@ -20,9 +20,6 @@ probe="$build/bench/x_probe"
 # shellcheck source=../tests/e2e/xsession.sh
 source "$root/tests/e2e/xsession.sh"
 xsession_start
-# The session's own traps stop at the first failing kill under errexit and leave Xvfb behind.
-trap 'xsession_stop || true' EXIT
-trap 'xsession_stop || true; exit 130' INT TERM
 export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -94,7 +91,7 @@ watch_idle "game dealt"
 status=0
 wait "$pid" || status=$?
 echo "exit status after WM_DELETE_WINDOW: $status"
-xsession_stop || true
+xsession_stop
 
 echo "Budgets:"
 for v in "${verdicts[@]}"; do echo "  $v"; done

@@ -25,9 +25,6 @@ mkdir -p "$keep"
 # shellcheck source=../tests/e2e/xsession.sh
 source "$root/tests/e2e/xsession.sh"
 xsession_start
-# The session's own traps stop at the first failing kill under errexit and leave Xvfb behind.
-trap 'xsession_stop || true' EXIT
-trap 'xsession_stop || true; exit 130' INT TERM
 # The same quiet environment for both: no session bus, no stray platform or style settings.
 export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
@@ -75,8 +72,7 @@ echo "Callgrind ..." >&2
 instructions baseline "$baseline"
 instructions game "$game"
 
-# Not written for errexit: its last kill may fail once the server has gone.
-xsession_stop || true
+xsession_stop
 
 /usr/bin/python3 - "$results" "$runs" "$keep" <<'PY'
 import statistics, sys
