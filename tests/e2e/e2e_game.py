@@ -132,6 +132,11 @@ class Game:
     def launch(self):
         env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "LC_ALL")}
         env["LANG"] = "C.UTF-8"
+        # Read only by sanitizer builds.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+        env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"),
+                                                     f"suppressions={suppressions}",
+                                                     "print_suppressions=0"]))
         begun = time.monotonic()
         self.proc = subprocess.Popen([self.program], env=env, stderr=self.stderr)
         self.main = self.screen.wait_client(self.proc.pid, MAIN, timeout=10)
@@ -186,6 +191,9 @@ class Game:
         self.screen.wait("the main window to move to the top-left corner", 3,
                          lambda: self.main.origin() == place)
 
+    def looks_disabled(self, table):
+        return table.crop(*NEXT_BUTTON) == self.next_disabled
+
     def settled_table(self):
         return self.screen.settled(self.main.capture)
 
@@ -217,8 +225,7 @@ class Game:
         subprocess.run(["xdotool", "key", "Return"], check=True)
         self.screen.wait_gone(self.proc.pid, SETUP)
         table = self.settled_table()
-        check(table.crop(*NEXT_BUTTON) != self.next_disabled,
-              "after the setup dialog, 次へ still looks disabled")
+        check(not self.looks_disabled(table), "after the setup dialog, 次へ still looks disabled")
         with_cards = [s for s in range(1, 9) if backs_in_panel(table, s, self.small_back)]
         if players == 3:
             check(max(with_cards, default=0) <= 2,
@@ -287,8 +294,15 @@ class Game:
                                  lambda: self.screen.client(self.proc.pid, DRAW)
                                  or self.main.capture() != before)
             except Timeout:
+                # Seen once in a sanitizer build: the table settled before the button took on
+                # its disabled look. A press that changes nothing then ends the game as well.
+                now = self.settled_table()
+                if press > 1 and self.looks_disabled(now):
+                    return now, press - 1, draws
+                self.next_disabled.save_png(os.path.join(self.shots, "next-disabled.png"))
+                now.crop(*NEXT_BUTTON).save_png(os.path.join(self.shots, "next-now.png"))
                 raise Failure(f"press {press} of 次へ changed nothing, yet the button did "
-                              f"not look disabled") from None
+                              f"not look disabled (next-disabled.png, next-now.png)") from None
             # The change seen may be the draw dialog appearing over the window's corner.
             table = self.settled_table()
             dialog = self.screen.client(self.proc.pid, DRAW)
@@ -302,7 +316,7 @@ class Game:
                                  lambda: self.main.capture() != before)
                 table = self.settled_table()
             check(table != before, f"press {press} left the table unchanged")
-            if table.crop(*NEXT_BUTTON) == self.next_disabled:
+            if self.looks_disabled(table):
                 return table, press, draws
         raise Failure(f"no end of the game after {MAX_PRESSES} presses")
 
@@ -347,7 +361,7 @@ class Game:
         subprocess.run(["xdotool", "key", "Escape"], check=True)
         self.screen.wait_gone(self.proc.pid, SETUP)
         table = self.settled_table()
-        check(table.crop(*NEXT_BUTTON) != self.next_disabled,
+        check(not self.looks_disabled(table),
               "after a game, cancelling the setup dialog left 次へ disabled")
         check(panels(table) == panels(over), "cancelling the setup dialog changed the panels")
         self.main.click(*centre(NEXT_BUTTON))
@@ -356,8 +370,11 @@ class Game:
         refused = self.settled_table()
         refused.save_png(os.path.join(self.shots, "7-refused-turn.png"))
         check(self.screen.client(self.proc.pid, DRAW) is None, "a refused turn opened a dialog")
-        check(refused.crop(*NEXT_BUTTON) == self.next_disabled,
-              "after the refused turn 次へ does not look disabled")
+        try:
+            self.screen.wait("次へ to look disabled", 3,
+                             lambda: self.looks_disabled(self.main.capture()))
+        except Timeout:
+            raise Failure("after the refused turn 次へ does not look disabled") from None
         check(panels(refused) == panels(over), "the refused turn changed the panels")
 
     def minimize_and_restore(self):
@@ -387,7 +404,13 @@ class Game:
             status = self.proc.wait(timeout=5)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not exit within 5 s of closing its window") from None
-        check(status == 0, f"the program exited with status {status} on close")
+        check(status == 0, f"the program exited with status {status} on close; its stderr:\n"
+                           f"{self.program_stderr()}")
+        check(not self.program_stderr(), f"the program wrote on stderr: {self.program_stderr()}")
+
+    def program_stderr(self):
+        self.stderr.seek(0)
+        return self.stderr.read().decode("utf-8", "replace")
 
     # --- the whole run -----------------------------------------------------------------
 
@@ -418,9 +441,6 @@ class Game:
 
         self.refused_turn()
         self.close()
-        self.stderr.seek(0)
-        output = self.stderr.read().decode("utf-8", "replace")
-        check(not output, f"the program wrote on stderr: {output!r}")
 
     def stop(self):
         if self.proc and self.proc.poll() is None:
