@@ -6,7 +6,7 @@
 namespace peatori {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void Reseed() = 0;
     // Uniform, 0 <= u < 1, so floor(u * n) is always a valid index below n.
@@ -14,7 +14,7 @@ public:
 };
 
 class ClockRandomSource final : public RandomSource {
-public:
+  public:
     ClockRandomSource();
     void Reseed() override;
     double Next() override;
@@ -23,7 +23,7 @@ public:
     // (std::generate_canonical may round up to 1.0.)
     static double ToUnit(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
-private:
+  private:
     std::mt19937_64 generator_;
     // Two re-seeds within one clock tick must still give different streams.
     std::uint64_t reseedCount_ = 0;

@@ -13,8 +13,6 @@ inline constexpr std::string_view LoserText = "負け";
 inline constexpr std::string_view ErrorText = "エラー(すみません)";
 
 // "残り7枚": plain decimal digits.
-inline std::string CardsLeftText(int count) {
-    return "残り" + std::to_string(count) + "枚";
-}
+inline std::string CardsLeftText(int count) { return "残り" + std::to_string(count) + "枚"; }
 
 }  // namespace peatori

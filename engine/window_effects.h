@@ -8,7 +8,7 @@ namespace peatori {
 // What the rules do to the main window. The windows implement it; the game state evolves
 // the same whether or not anything is connected.
 class WindowEffects {
-public:
+  public:
     virtual ~WindowEffects() = default;
 
     // Label10(seat); text is UTF-8.
@@ -25,7 +25,7 @@ public:
 
 // Used until the windows connect themselves: nothing happens.
 class NoWindowEffects final : public WindowEffects {
-public:
+  public:
     void SetStatusText(int, std::string_view) override {}
     void DisableNextTurn() override {}
     void SetPanelBackground(int, std::uint32_t) override {}

@@ -30,7 +30,7 @@ inline void Give(int seat, std::initializer_list<int> cards) {
 
 // A zeroed store, a recording window and a scripted random source for every test.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Module1 = GameState{};
         ConnectWindows(&windows);

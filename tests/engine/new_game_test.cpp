@@ -54,8 +54,7 @@ TEST_P(HandSizesTest, DealsTheSizesOfTheTableSeatByLowestFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeatCounts, HandSizesTest,
-                         ::testing::Values(DealCase{3, {18, 18, 17}},
-                                           DealCase{4, {14, 13, 13, 13}},
+                         ::testing::Values(DealCase{3, {18, 18, 17}}, DealCase{4, {14, 13, 13, 13}},
                                            DealCase{5, {11, 11, 11, 10, 10}},
                                            DealCase{6, {9, 9, 9, 9, 9, 8}},
                                            DealCase{7, {8, 8, 8, 8, 7, 7, 7}},
@@ -100,13 +99,15 @@ TEST_F(NewGameTest, ARejectedCardCostsOneDrawAndTheNextValueDecides) {
 }
 
 TEST_F(NewGameTest, ClearsTheTableFirstAndRedrawsLast) {
-    random.Add(DealScript(0, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 26, 27, 28, 29, 30},
-                              {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 39, 40, 41, 42, 43},
-                              {31, 32, 33, 34, 35, 36, 37, 38, 44, 45, 46, 47, 48, 49, 50, 51, 52}}));
+    random.Add(
+        DealScript(0, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 26, 27, 28, 29, 30},
+                       {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 39, 40, 41, 42, 43},
+                       {31, 32, 33, 34, 35, 36, 37, 38, 44, 45, 46, 47, 48, 49, 50, 51, 52}}));
     NewGame(3);
 
     std::vector<std::string> expected{"text 0 "};
-    for (int p = 0; p < SeatLimit; ++p) expected.push_back("background " + std::to_string(p) + " 0");
+    for (int p = 0; p < SeatLimit; ++p)
+        expected.push_back("background " + std::to_string(p) + " 0");
     expected.emplace_back("redraw");
     EXPECT_EQ(windows.events, expected);
     EXPECT_FALSE(Module1.GameOver);

@@ -28,13 +28,13 @@ TEST_P(NextActiveSeatTest, FindsTheFirstActiveSeatAfterFromTryingFromLast) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, NextActiveSeatTest,
     ::testing::Values(SeatSearch{9, {}, 8, 0}, SeatSearch{9, {}, 3, 4},
-                      SeatSearch{4, {0}, 3, 1},            // wraps past the finished user
-                      SeatSearch{4, {0, 1, 3}, 2, 2},      // the only active seat finds itself
-                      SeatSearch{4, {0, 1, 3}, 3, 2},      // from a finished seat
-                      SeatSearch{4, {0, 1, 2, 3}, 1, 1},   // nobody active: the start seat
-                      SeatSearch{0, {}, 6, 6},             // nobody seated
-                      SeatSearch{4, {0, 1, 2, 3}, 8, 8},   // from an unseated seat
-                      SeatSearch{5, {0, 1}, NoSeat, 2},    // NoSeat searches from 0
+                      SeatSearch{4, {0}, 3, 1},           // wraps past the finished user
+                      SeatSearch{4, {0, 1, 3}, 2, 2},     // the only active seat finds itself
+                      SeatSearch{4, {0, 1, 3}, 3, 2},     // from a finished seat
+                      SeatSearch{4, {0, 1, 2, 3}, 1, 1},  // nobody active: the start seat
+                      SeatSearch{0, {}, 6, 6},            // nobody seated
+                      SeatSearch{4, {0, 1, 2, 3}, 8, 8},  // from an unseated seat
+                      SeatSearch{5, {0, 1}, NoSeat, 2},   // NoSeat searches from 0
                       SeatSearch{0, {}, NoSeat, 8}));
 
 // Four seats, the user's hand first; every hand pair-free.
@@ -47,7 +47,7 @@ void DealFourHands() {
 
 // Records the table at the moment the draw dialog opens.
 class DialogWatch final : public WindowEffects {
-public:
+  public:
     void SetStatusText(int, std::string_view) override {}
     void DisableNextTurn() override {}
     void SetPanelBackground(int, std::uint32_t) override {}
@@ -172,7 +172,8 @@ TEST_F(PlayTurnTest, APressAfterTheEndIsRefusedAndTouchesNothing) {
 
     PlayTurn();
 
-    EXPECT_EQ(windows.events, (std::vector<std::string>{"text 0 エラー(すみません)", "disable next"}));
+    EXPECT_EQ(windows.events,
+              (std::vector<std::string>{"text 0 エラー(すみません)", "disable next"}));
     EXPECT_EQ(Module1.CurrentSeat, 2);
     EXPECT_EQ(Module1.TargetSeat, 2);
     EXPECT_EQ(Module1.CardOwner, before.CardOwner);
@@ -188,7 +189,8 @@ TEST_F(PlayTurnTest, ATurnWithNoJokerInPlayIsRefused) {
 
     PlayTurn();
 
-    EXPECT_EQ(windows.events, (std::vector<std::string>{"text 0 エラー(すみません)", "disable next"}));
+    EXPECT_EQ(windows.events,
+              (std::vector<std::string>{"text 0 エラー(すみません)", "disable next"}));
     EXPECT_EQ(random.Draws(), 0);
 }
 

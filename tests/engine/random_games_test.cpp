@@ -14,7 +14,7 @@ namespace {
 
 // A fixed stream, so a failing game can be replayed; counts what the rules take from it.
 class SeededRandom final : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : generator_(seed) {}
     void Reseed() override { ++reseeds; }
     double Next() override {
@@ -25,14 +25,14 @@ public:
     int reseeds = 0;
     int draws = 0;
 
-private:
+  private:
     std::mt19937_64 generator_;
 };
 
 // Stands in for the main window: the redraw computes the highlighted seat as the table does,
 // and the labels and the next-turn button are remembered.
 class TableStandIn final : public WindowEffects {
-public:
+  public:
     void SetStatusText(int seat, std::string_view text) override { labels[seat] = text; }
     void DisableNextTurn() override { nextTurnEnabled = false; }
     void SetPanelBackground(int, std::uint32_t) override {}
@@ -88,7 +88,7 @@ void CheckSettled(const GameState& g, const std::array<bool, SeatLimit>& finishe
 }
 
 class RandomGamesTest : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     void TearDown() override {
         ConnectWindows(nullptr);
         UseRandomSource(nullptr);

@@ -1,3 +1,5 @@
+#include "engine/random_source.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,8 +7,6 @@
 #include <limits>
 #include <set>
 #include <vector>
-
-#include "engine/random_source.h"
 
 namespace peatori {
 namespace {

@@ -9,7 +9,7 @@ namespace peatori::testing {
 
 // Records every window effect in order, as readable lines such as "text 0 負け".
 class RecordingWindows final : public WindowEffects {
-public:
+  public:
     void SetStatusText(int seat, std::string_view text) override;
     void DisableNextTurn() override;
     void SetPanelBackground(int seat, std::uint32_t colour) override;

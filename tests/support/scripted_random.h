@@ -10,7 +10,7 @@ namespace peatori::testing {
 // Replays given values and counts re-seeds. Running out is a test failure, and so is a
 // value left over when the test ends, so every draw the rules make is accounted for.
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::vector<double> values);
     ~ScriptedRandom() override;
@@ -25,7 +25,7 @@ public:
     int Draws() const { return draws_; }
     std::size_t Left() const { return values_.size(); }
 
-private:
+  private:
     std::deque<double> values_;
     std::vector<int> drawsAtReseed_;
     int draws_ = 0;
