@@ -18,6 +18,10 @@ from xwin import Image, Screen, Timeout
 MAIN, SETUP, DRAW = "ペアトリ", "設定", "カードを引く"
 START_BUTTON = (344, 16, 81, 25)
 NEXT_BUTTON = (344, 224, 81, 25)
+# Panels, labels and arrows, left of the buttons: every turn changes something here, while
+# the buttons change their look on their own (pressed, focused) and the draw dialog centred
+# on the screen lies over the window's bottom-right corner.
+TABLE = (0, 0, 330, 320)
 # The user's status label, also the window's message line.
 MESSAGE = (16, 264, 297, 41)
 # Top-left corners of the seat panels, 145 x 25 pixels: a 2-pixel border around a drawing
@@ -292,7 +296,7 @@ class Game:
             try:
                 self.screen.wait(f"press {press} of 次へ to show", 3,
                                  lambda: self.screen.client(self.proc.pid, DRAW)
-                                 or self.main.capture() != before)
+                                 or self.main.capture(*TABLE) != before.crop(*TABLE))
             except Timeout:
                 # Seen once in a sanitizer build: the table settled before the button took on
                 # its disabled look. A press that changes nothing then ends the game as well.
@@ -303,7 +307,6 @@ class Game:
                 now.crop(*NEXT_BUTTON).save_png(os.path.join(self.shots, "next-now.png"))
                 raise Failure(f"press {press} of 次へ changed nothing, yet the button did "
                               f"not look disabled (next-disabled.png, next-now.png)") from None
-            # The change seen may be the draw dialog appearing over the window's corner.
             table = self.settled_table()
             dialog = self.screen.client(self.proc.pid, DRAW)
             check((dialog is not None) == (mover == [0]),
@@ -313,7 +316,7 @@ class Game:
                 self.answer_draw(dialog, before, draws)
                 draws += 1
                 self.screen.wait(f"the table to change after draw {draws}", 3,
-                                 lambda: self.main.capture() != before)
+                                 lambda: self.main.capture(*TABLE) != before.crop(*TABLE))
                 table = self.settled_table()
             check(table != before, f"press {press} left the table unchanged")
             if self.looks_disabled(table):

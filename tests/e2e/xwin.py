@@ -137,6 +137,8 @@ class Screen:
         self.root = self.dpy.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
         self._atoms = {}
+        self._events = 0
+        self._clients = {}
         self.dpy.sync()
 
     def atom(self, name):
@@ -152,8 +154,7 @@ class Screen:
         """Returns condition()'s first true value; raises Timeout after `timeout` seconds."""
         deadline = time.monotonic() + timeout
         while True:
-            while self.dpy.pending_events():
-                self.dpy.next_event()
+            self._pump()
             value = condition()
             if value:
                 return value
@@ -161,9 +162,24 @@ class Screen:
                 raise Timeout(f"timed out after {timeout} s waiting for {what}")
             select.select([self.dpy.fileno()], [], [], 0.005)
 
+    def _pump(self):
+        while self.dpy.pending_events():
+            event = self.dpy.next_event()
+            # Stacking and activation change at every click and tell nothing about clients.
+            if event.type != X.PropertyNotify or event.atom == self.atom("_NET_CLIENT_LIST"):
+                self._events += 1
+
     def clients(self, pid):
         """Viewable client windows of process `pid` (by _NET_WM_PID). openbox puts a client
-        two levels below the root (frame, then plate); unmanaged ones sit on the root."""
+        two levels below the root (frame, then plate); unmanaged ones sit on the root.
+
+        Walking the tree costs dozens of round trips, so the answer is kept until the root
+        reports a change among its children (a frame mapped, unmapped, created, destroyed)
+        or in openbox's client list."""
+        self._pump()
+        cached = self._clients.get(pid)
+        if cached and cached[0] == self._events:
+            return cached[1]
         found = []
 
         def visit(window, depth):
@@ -183,6 +199,7 @@ class Screen:
 
         for top in self.root.query_tree().children:
             visit(top, 1)
+        self._clients[pid] = (self._events, found)
         return found
 
     def client(self, pid, title):
