@@ -12,10 +12,6 @@ import zlib
 
 from Xlib import X, Xatom, display, error
 
-# The pointer rests here whenever a screenshot is compared: hover changes a button's look.
-POINTER_REST = (1023, 767)
-
-
 class Timeout(Exception):
     pass
 
@@ -121,14 +117,16 @@ class Client:
                                    ch if h is None else h)
 
     def click(self, x, y, button=1):
-        """A real click at client coordinates; the pointer then goes to its resting corner."""
+        """A real click at client coordinates; the pointer then rests in the screen's
+        bottom-right corner, since hover changes a button's look in the next screenshot."""
         ox, oy = self.origin()
+        width, height = self.screen.size()
         # xdotool sleeps 100 ms after a click unless told otherwise. The pointer stays still
         # a moment after the release: Qt loses about one click in fifty whose pointer leaves
         # within the same millisecond, which no hand does.
         subprocess.run(["xdotool", "mousemove", str(ox + x), str(oy + y),
                         "click", "--delay", "1", str(button), "sleep", "0.02",
-                        "mousemove", *map(str, POINTER_REST)], check=True)
+                        "mousemove", str(width - 1), str(height - 1)], check=True)
 
 
 class Screen:
@@ -175,11 +173,12 @@ class Screen:
 
         Walking the tree costs dozens of round trips, so the answer is kept until the root
         reports a change among its children (a frame mapped, unmapped, created, destroyed)
-        or in openbox's client list."""
+        or in openbox's client list, and for a quarter of a second at most: a client mapped
+        inside a frame already mapped tells the root nothing."""
         self._pump()
         cached = self._clients.get(pid)
-        if cached and cached[0] == self._events:
-            return cached[1]
+        if cached and cached[0] == self._events and time.monotonic() - cached[1] < 0.25:
+            return cached[2]
         found = []
 
         def visit(window, depth):
@@ -199,7 +198,7 @@ class Screen:
 
         for top in self.root.query_tree().children:
             visit(top, 1)
-        self._clients[pid] = (self._events, found)
+        self._clients[pid] = (self._events, time.monotonic(), found)
         return found
 
     def client(self, pid, title):
