@@ -13,6 +13,8 @@ import sys
 import tempfile
 import time
 
+from Xlib import error
+
 from xwin import Image, Screen, Timeout
 
 MAIN, SETUP, DRAW = "ペアトリ", "設定", "カードを引く"
@@ -459,8 +461,12 @@ def main():
     game = Game(program, assets, shots)
     try:
         game.run()
-    except (Failure, Timeout) as failure:
+    except (Failure, Timeout, error.XError) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
+        if game.proc and game.proc.poll() is not None:
+            print(f"the program had ended with status {game.proc.returncode}", file=sys.stderr)
+        if game.proc and game.program_stderr():
+            print(f"the program's stderr:\n{game.program_stderr()}", file=sys.stderr)
         try:
             game.full_screen().save_png(os.path.join(shots, "failure.png"))
             print(f"screen at the failure: {os.path.join(shots, 'failure.png')}", file=sys.stderr)
