@@ -4,6 +4,7 @@
 
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "version.h"
 
 namespace {
 
@@ -39,7 +40,13 @@ int main(int argc, char** argv) {
         ReportNoDisplay();
         return 1;
     }
+    // A 150 % screen stays 150 %: the pixel art is drawn nearest-neighbour at any factor.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral(PEATORI_PRODUCT_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PEATORI_VERSION_STRING));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PEATORI_APP_ID));
     peatori::SetUpFonts();
     peatori::Form1 window;
     window.show();
