@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "display/artwork.h"
+#include "display/card_names.h"
 #include "display/table_rendering.h"
 #include "engine/rules.h"
 #include "engine/status_texts.h"
@@ -83,6 +84,7 @@ Form1::Form1() : QWidget(nullptr, MainWindowFlags) {
     // The load: no game exists yet.
     Module1.CurrentSeat = NoSeat;
     ConnectWindows(this);
+    SetAccessibleNames();
 }
 
 Form1::~Form1() { ConnectWindows(nullptr); }
@@ -136,6 +138,7 @@ void Form1::Command2Click() { PlayTurn(); }
 void Form1::SetStatusText(int seat, std::string_view utf8Text) {
     Label10[seat]->setText(FromUtf8(utf8Text));
     panels_.SetStatusText(seat, utf8Text);
+    DescribeSeat(seat);
 }
 
 void Form1::SetPanelBackground(int seat, std::uint32_t colour) {
@@ -145,7 +148,10 @@ void Form1::SetPanelBackground(int seat, std::uint32_t colour) {
 
 void Form1::DisableNextTurn() { Command2->setEnabled(false); }
 
-void Form1::RedrawTable() { peatori::RedrawTable(static_cast<TableSurface&>(*this)); }
+void Form1::RedrawTable() {
+    peatori::RedrawTable(static_cast<TableSurface&>(*this));
+    DescribeSeat(HumanSeat);
+}
 
 void Form1::ShowDrawDialog() {
     Form3 draw(this);
@@ -165,6 +171,49 @@ void Form1::CopyRect(int seat, const QImage& source, const QRect& from, QPoint t
 void Form1::CopyPicture(int seat, const QImage& source, QPoint to) {
     panels_.CopyPicture(seat, source, to);
     Picture1[seat]->Repaint();
+}
+
+// Accessibility: names and descriptions for screen readers. Nothing visible changes.
+
+namespace {
+
+QString SeatName(int seat) {
+    return seat == HumanSeat ? QStringLiteral("あなた") : QStringLiteral("席%1").arg(seat);
+}
+
+}  // namespace
+
+void Form1::SetAccessibleNames() {
+    Command1->setAccessibleName(Command1->text());
+    Command2->setAccessibleName(Command2->text());
+    // An arrow by the seat the turn passes from, in the order of play.
+    const std::array<QLabel*, SeatLimit> arrowsFrom{Label9, Label6, Label5, Label4, Label7,
+                                                    Label1, Label2, Label3, Label8};
+    for (int from = 0; from < SeatLimit; ++from) {
+        arrowsFrom[from]->setAccessibleName(
+            QStringLiteral("順番: %1から%2へ")
+                .arg(SeatName(from), SeatName((from + 1) % SeatLimit)));
+    }
+    for (int seat = 0; seat < SeatLimit; ++seat) {
+        Picture1[seat]->setAccessibleName(SeatName(seat) +
+                                          (seat == HumanSeat ? QStringLiteral("の席") : QString()));
+        Label10[seat]->setAccessibleName(SeatName(seat) + QStringLiteral("の状態"));
+        DescribeSeat(seat);
+    }
+}
+
+// A panel is described by its seat's status text, the user's also by the cards it shows.
+void Form1::DescribeSeat(int seat) {
+    const QString status = Label10[seat]->text();
+    Label10[seat]->setAccessibleDescription(status);
+    QString description = status;
+    // Before the first deal the store holds no hands, only zeros.
+    if (seat == HumanSeat && Module1.CurrentSeat != NoSeat) {
+        const QString cards = HandNames(HumanSeat);
+        if (!description.isEmpty() && !cards.isEmpty()) description += QStringLiteral("。");
+        description += cards;
+    }
+    Picture1[seat]->setAccessibleDescription(description);
 }
 
 }  // namespace peatori

@@ -61,6 +61,9 @@ class Form1 final : public QWidget, public WindowEffects, public TableSurface {
     void CreateButtons();
     void Command1Click();
     void Command2Click();
+    // For screen readers; nothing visible changes.
+    void SetAccessibleNames();
+    void DescribeSeat(int seat);
 
     PanelImages panels_;
 };

@@ -58,15 +58,28 @@ Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Slider1);
     Command1->setFocus();
+    SetAccessibleNames();
 }
 
 void Form2::ShowPlayerCount(int players) {
     Label1->setText(QString::number(players) + QStringLiteral("人"));
+    Label1->setAccessibleDescription(Label1->text());
 }
 
 void Form2::Command1Click() {
     NewGame(Slider1->value());
     accept();
+}
+
+// Accessibility: names for screen readers. Nothing visible changes.
+void Form2::SetAccessibleNames() {
+    Frame1->setAccessibleName(Frame1->title());
+    Label2->setAccessibleName(Label2->text());
+    // The count itself changes with the slider: it is the description.
+    Label1->setAccessibleName(QStringLiteral("プレーヤーの人数"));
+    Slider1->setAccessibleName(QStringLiteral("プレーヤーの人数"));
+    Command1->setAccessibleName(Command1->text());
+    Command2->setAccessibleName(Command2->text());
 }
 
 }  // namespace peatori

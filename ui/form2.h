@@ -26,6 +26,8 @@ class Form2 final : public QDialog {
   private:
     void ShowPlayerCount(int players);
     void Command1Click();
+    // For screen readers; nothing visible changes.
+    void SetAccessibleNames();
 };
 
 }  // namespace peatori

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/game_state.h"
+#include "ui/card_back_accessibility.h"
 #include "ui/placed.h"
 #include "ui/skip_taskbar.h"
 
@@ -36,6 +37,7 @@ Form3::Form3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     ShowTargetHand();
     CentreOnScreen();
     SkipTaskbar(*this);
+    SetAccessibleNames();
 }
 
 void Form3::ShowTargetHand() {
@@ -56,6 +58,16 @@ void Form3::CentreOnScreen() {
 void Form3::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) return;
     QDialog::keyPressEvent(event);
+}
+
+// Accessibility: the backs are buttons to a screen reader. Nothing visible changes.
+void Form3::SetAccessibleNames() {
+    InstallCardBackAccessibility();
+    Label1->setAccessibleName(Label1->text());
+    for (int i = 0; i < BackCount; ++i) {
+        Image1[i]->setAccessibleName(QStringLiteral("カード%1").arg(i + 1));
+        Image1[i]->setAccessibleDescription(QStringLiteral("裏向きのカード"));
+    }
 }
 
 }  // namespace peatori

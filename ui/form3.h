@@ -30,6 +30,8 @@ class Form3 final : public QDialog {
   private:
     void ShowTargetHand();
     void CentreOnScreen();
+    // For screen readers; nothing visible changes.
+    void SetAccessibleNames();
 };
 
 }  // namespace peatori
