@@ -427,6 +427,9 @@ class Game:
         self.launch()
         self.check_main_window()
         self.move_aside()
+        # The window is black before its first paint too: wait for the buttons to be drawn.
+        self.screen.wait("the main window's first paint", 5,
+                         lambda: not self.main.capture(*NEXT_BUTTON).uniform(BLACK))
         table = self.settled_table()
         table.save_png(os.path.join(self.shots, "1-start.png"))
         self.check_start_table(table)
