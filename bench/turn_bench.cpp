@@ -201,8 +201,6 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--turns") == 0) turns = std::max(2, std::atoi(argv[i + 1]));
     }
-    // As ui/main.cpp sets it.
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     peatori::SetUpFonts();
     Watch watch;

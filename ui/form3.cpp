@@ -36,7 +36,6 @@ Form3::Form3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
 
     ShowTargetHand();
     CentreOnScreen();
-    SkipTaskbar(*this);
     SetAccessibleNames();
 }
 
@@ -52,6 +51,13 @@ void Form3::CentreOnScreen() {
     const QRect area = screen->geometry();
     // Moving it also stops the dialog from centring itself over the main window instead.
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+// The window exists by now but is not mapped yet. Asking for its id any earlier would make
+// it native before its time, and with it every control of the main window.
+void Form3::showEvent(QShowEvent* event) {
+    SkipTaskbar(*this);
+    QDialog::showEvent(event);
 }
 
 // There is no cancel button: only a card back or the window system closes the dialog.

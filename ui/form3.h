@@ -26,6 +26,7 @@ class Form3 final : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void ShowTargetHand();

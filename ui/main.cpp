@@ -43,9 +43,6 @@ int main(int argc, char** argv) {
     // A 150 % screen stays 150 %: the pixel art is drawn nearest-neighbour at any factor.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    // A dialog's native handle, asked for before it is shown, would otherwise turn every
-    // control of the main window into an X window of its own.
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral(PEATORI_PRODUCT_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(PEATORI_VERSION_STRING));
