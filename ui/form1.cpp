@@ -7,7 +7,6 @@
 #include "display/card_names.h"
 #include "display/table_rendering.h"
 #include "engine/rules.h"
-#include "engine/status_texts.h"
 #include "ui/fonts.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
@@ -49,10 +48,6 @@ QLabel* WhiteLabel(QWidget* parent, const QString& name, const QRect& geometry,
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetColour(label, QPalette::WindowText, Qt::white);
     return label;
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -112,7 +107,7 @@ void Form1::CreatePanels() {
         if (seat == HumanSeat) continue;
         // Wider and lower than the drawing area: the area cuts it off.
         Label10[seat] = WhiteLabel(panel->DrawingArea(), QStringLiteral("Label10_%1").arg(seat),
-                                   {0, 8, 145, 17}, FromUtf8(NotStartedText));
+                                   {0, 8, 145, 17}, panels_.StatusText(seat));
     }
 }
 
@@ -136,8 +131,8 @@ void Form1::Command1Click() {
 void Form1::Command2Click() { PlayTurn(); }
 
 void Form1::SetStatusText(int seat, std::string_view utf8Text) {
-    Label10[seat]->setText(FromUtf8(utf8Text));
     panels_.SetStatusText(seat, utf8Text);
+    Label10[seat]->setText(panels_.StatusText(seat));
     DescribeSeat(seat);
 }
 
@@ -148,10 +143,9 @@ void Form1::SetPanelBackground(int seat, std::uint32_t colour) {
 
 void Form1::DisableNextTurn() { Command2->setEnabled(false); }
 
-void Form1::RedrawTable() {
-    peatori::RedrawTable(static_cast<TableSurface&>(*this));
-    DescribeSeat(HumanSeat);
-}
+// Every redraw sets the user's status text, or leaves the "負け" that the settling wrote
+// just after its last recount, so the user's panel is already described by then.
+void Form1::RedrawTable() { peatori::RedrawTable(static_cast<TableSurface&>(*this)); }
 
 void Form1::ShowDrawDialog() {
     Form3 draw(this);
