@@ -17,6 +17,7 @@ using peatori::Module1;
 using Clock = std::chrono::steady_clock;
 
 constexpr double TurnBudgetNs = 250.0;
+constexpr double NewGameBudgetNs = 15000.0;  // the nine-seat deal re-seeds ten times
 
 // A deal can in principle end the game at once; that deal has no turns to time.
 void DealPlayableGame(int seats) {
@@ -64,31 +65,40 @@ void BM_NewGame(benchmark::State& state) {
         benchmark::DoNotOptimize(Module1);
     }
 }
-BENCHMARK(BM_NewGame)->ArgName("seats")->Arg(3)->Arg(6)->Arg(9);
+BENCHMARK(BM_NewGame)->ArgName("seats")->DenseRange(3, 9);
 
-// Keeps the per-turn figures so that the budget can be printed after the table.
+// Keeps the per-turn and per-deal figures so that the budgets can be printed after the table.
 class BudgetReporter final : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const auto found = run.counters.find("ns_per_turn");
-            if (found != run.counters.end() && run.run_type == Run::RT_Iteration) {
-                perTurnNs_[run.benchmark_name()] = found->second.value;
+            if (run.run_type != Run::RT_Iteration) continue;
+            if (found != run.counters.end()) perTurnNs_[run.benchmark_name()] = found->second.value;
+            if (run.run_name.function_name == "BM_NewGame") {
+                perDealNs_[run.benchmark_name()] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintBudget() const {
+    void PrintBudgets() const {
         std::printf("\nBudget: engine <= %.0f ns per turn (deal excluded)\n", TurnBudgetNs);
-        for (const auto& [name, ns] : perTurnNs_) {
-            std::printf("  %-40s %8.1f ns  %s\n", name.c_str(), ns,
-                        ns <= TurnBudgetNs ? "PASS" : "OVER");
-        }
+        Print(perTurnNs_, TurnBudgetNs);
+        std::printf("Budget: NewGame <= %.0f ns for up to nine seats\n", NewGameBudgetNs);
+        Print(perDealNs_, NewGameBudgetNs);
     }
 
   private:
+    static void Print(const std::map<std::string, double>& figures, double budgetNs) {
+        for (const auto& [name, ns] : figures) {
+            std::printf("  %-40s %8.1f ns  %s\n", name.c_str(), ns,
+                        ns <= budgetNs ? "PASS" : "OVER");
+        }
+    }
+
     std::map<std::string, double> perTurnNs_;
+    std::map<std::string, double> perDealNs_;
 };
 
 }  // namespace
@@ -98,7 +108,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     BudgetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintBudget();
+    reporter.PrintBudgets();
     benchmark::Shutdown();
     return 0;
 }

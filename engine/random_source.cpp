@@ -4,18 +4,22 @@
 
 namespace peatori {
 
-ClockRandomSource::ClockRandomSource() { Reseed(); }
+namespace {
+std::uint64_t ClockTicks() {
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+}  // namespace
 
-void ClockRandomSource::Reseed() {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    const auto t = static_cast<std::uint64_t>(ticks);
-    const std::uint64_t n = ++reseedCount_;
-    std::seed_seq seed{static_cast<std::uint32_t>(t), static_cast<std::uint32_t>(t >> 32),
-                       static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(n >> 32)};
-    generator_.seed(seed);
+ClockRandomSource::ClockRandomSource() : ClockRandomSource(ClockTicks) {}
+
+ClockRandomSource::ClockRandomSource(Clock clock) : SeededRandomSource(0), clock_(clock) {
+    Reseed();
 }
 
-double ClockRandomSource::Next() { return ToUnit(generator_()); }
+// The count goes through the mixer first: for one tick, different counts give different
+// seeds, and a count does not merely shift the seed of the neighbouring tick.
+void ClockRandomSource::Reseed() { Seed(clock_() ^ Xoshiro256::SplitMix64(++reseedCount_)); }
 
 namespace {
 ClockRandomSource& ClockSource() {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "engine/xoshiro256.h"
 
 namespace peatori {
 
@@ -13,19 +14,38 @@ class RandomSource {
     virtual double Next() = 0;
 };
 
-class ClockRandomSource final : public RandomSource {
+// The same seed gives the same values, and re-seeding keeps the stream, so a game played
+// from a seed can be replayed. Tests and tools use it.
+class SeededRandomSource : public RandomSource {
   public:
-    ClockRandomSource();
-    void Reseed() override;
-    double Next() override;
+    explicit SeededRandomSource(std::uint64_t seed) : generator_(seed) {}
+    void Reseed() override {}
+    double Next() override { return ToUnit(generator_()); }
 
     // The top 53 bits scaled by 2^-53: exact in a double and at most 1 - 2^-53.
     // (std::generate_canonical may round up to 1.0.)
     static double ToUnit(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
+  protected:
+    void Seed(std::uint64_t seed) { generator_.Seed(seed); }
+
   private:
-    std::mt19937_64 generator_;
-    // Two re-seeds within one clock tick must still give different streams.
+    Xoshiro256 generator_;
+};
+
+// The program's source: every re-seed takes a new seed from the clock.
+class ClockRandomSource final : public SeededRandomSource {
+  public:
+    using Clock = std::uint64_t (*)();
+
+    ClockRandomSource();
+    // A clock that stands still shows that re-seeds within one tick still differ.
+    explicit ClockRandomSource(Clock clock);
+    void Reseed() override;
+
+  private:
+    Clock clock_;
+    // Counted into the seed, so two re-seeds within one clock tick give different streams.
     std::uint64_t reseedCount_ = 0;
 };
 

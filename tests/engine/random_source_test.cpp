@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <set>
 #include <vector>
@@ -19,36 +20,82 @@ TEST(ClockRandomSourceTest, TheLargestBitsStayBelowOne) {
     EXPECT_EQ(ClockRandomSource::ToUnit(0), 0.0);
 }
 
-TEST(ClockRandomSourceTest, ValuesAreUniformOverEveryCard) {
-    ClockRandomSource source;
-    std::vector<int> hits(53);
+// A clock that stands still: every re-seed falls within one tick.
+std::uint64_t StoppedClock() { return 0x0123456789abcdefu; }
+
+// Chi-square over the 53 cards, 52 degrees of freedom, at 0.1 % in either tail: too even
+// (a counter, a short cycle) fails as well as too uneven. The streams are fixed, so the
+// figures are the same on every run.
+constexpr double ChiSquareLow = 26.07;
+constexpr double ChiSquareHigh = 89.27;
+
+// What the counts come to for one stream of values.
+void ExpectUniformOverEveryCard(const std::function<double()>& next) {
+    constexpr int Cards = 53;
+    constexpr int Draws = Cards * 2000;
+    std::vector<int> hits(Cards);
     double sum = 0;
-    const int draws = 530000;
-    for (int i = 0; i < draws; ++i) {
-        const double u = source.Next();
+    for (int i = 0; i < Draws; ++i) {
+        const double u = next();
         ASSERT_GE(u, 0.0);
         ASSERT_LT(u, 1.0);
         sum += u;
-        ++hits[static_cast<int>(u * 53)];
+        ++hits[static_cast<int>(u * Cards)];
     }
-    EXPECT_NEAR(sum / draws, 0.5, 0.01);
-    // 10000 expected per card; 20 standard deviations either side.
-    for (int card = 0; card < 53; ++card) EXPECT_NEAR(hits[card], 10000, 2000) << card;
+    const double expected = static_cast<double>(Draws) / Cards;
+    double chiSquare = 0;
+    for (int h : hits) chiSquare += (h - expected) * (h - expected) / expected;
+    EXPECT_GT(chiSquare, ChiSquareLow);
+    EXPECT_LT(chiSquare, ChiSquareHigh);
+    // The mean of one value has a standard deviation of sqrt(1 / 12 / Draws); four of them.
+    EXPECT_NEAR(sum / Draws, 0.5, 4 * std::sqrt(1.0 / 12 / Draws));
+}
+
+TEST(ClockRandomSourceTest, ValuesAreUniformOverEveryCard) {
+    {
+        SCOPED_TRACE("one seed, many draws");
+        SeededRandomSource source(20261218u);
+        ExpectUniformOverEveryCard([&] { return source.Next(); });
+    }
+    {
+        // What a deal takes: the first value after a re-seed, all re-seeds in one tick.
+        SCOPED_TRACE("the first draw after each re-seed");
+        ClockRandomSource source(StoppedClock);
+        ExpectUniformOverEveryCard([&] {
+            source.Reseed();
+            return source.Next();
+        });
+    }
 }
 
 TEST(ClockRandomSourceTest, ReseedsInTheSameTickGiveDifferentStreams) {
-    ClockRandomSource source;
+    ClockRandomSource source(StoppedClock);
     std::set<std::vector<double>> streams;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         source.Reseed();
         streams.insert({source.Next(), source.Next(), source.Next()});
     }
-    EXPECT_EQ(streams.size(), 100u);
+    EXPECT_EQ(streams.size(), 1000u);
 }
 
 TEST(ClockRandomSourceTest, TheProgramDefaultIsTheClockSource) {
     UseRandomSource(nullptr);
     EXPECT_NE(dynamic_cast<ClockRandomSource*>(&Random()), nullptr);
+}
+
+// Replays depend on it: a seed fixes the values, and a re-seed does not restart them.
+TEST(SeededRandomSourceTest, TheSeedAloneFixesTheValues) {
+    SeededRandomSource first(7), again(7), other(8);
+    std::vector<double> a, b, c;
+    for (int i = 0; i < 8; ++i) {
+        if (i == 4) again.Reseed();
+        a.push_back(first.Next());
+        b.push_back(again.Next());
+        c.push_back(other.Next());
+    }
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_EQ(std::set<double>(a.begin(), a.end()).size(), a.size());
 }
 
 }  // namespace
