@@ -13,20 +13,16 @@ namespace peatori {
 namespace {
 
 // A fixed stream, so a failing game can be replayed; counts what the rules take from it.
-class SeededRandom final : public RandomSource {
+class CountingRandom final : public SeededRandomSource {
   public:
-    explicit SeededRandom(std::uint64_t seed) : generator_(seed) {}
+    using SeededRandomSource::SeededRandomSource;
     void Reseed() override { ++reseeds; }
     double Next() override {
         ++draws;
-        return ClockRandomSource::ToUnit(generator_());
+        return SeededRandomSource::Next();
     }
-    std::mt19937_64& Generator() { return generator_; }
     int reseeds = 0;
     int draws = 0;
-
-  private:
-    std::mt19937_64 generator_;
 };
 
 // Stands in for the main window: the redraw computes the highlighted seat as the table does,
@@ -97,17 +93,19 @@ class RandomGamesTest : public ::testing::TestWithParam<int> {
 
 TEST_P(RandomGamesTest, EverySettledStateKeepsTheInvariants) {
     const int seatCount = GetParam();
-    SeededRandom random(20261218u + static_cast<unsigned>(seatCount));
+    CountingRandom random(20261218u + static_cast<unsigned>(seatCount));
     TableStandIn table;
     UseRandomSource(&random);
     ConnectWindows(&table);
     Module1 = GameState{};
     Module1.CurrentSeat = NoSeat;
+    // When to abandon a game comes from a stream of its own, apart from the rules' draws.
+    std::mt19937 abandonStream(static_cast<unsigned>(seatCount));
     std::uniform_int_distribution<int> abandonAt(0, 400);
 
     for (int game = 0; game < 10000; ++game) {
         // Now and then a new game starts in the middle of one.
-        const int abandon = game % 7 == 3 ? abandonAt(random.Generator()) : -1;
+        const int abandon = game % 7 == 3 ? abandonAt(abandonStream) : -1;
         table = TableStandIn{};
         random.reseeds = 0;
         NewGame(seatCount);
@@ -154,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(SeatCounts, RandomGamesTest, ::testing::Range(3, 10));
 TEST(WindowEffectsTest, TheStateEvolvesTheSameWithoutWindows) {
     GameState played[2];
     for (int connected = 0; connected < 2; ++connected) {
-        SeededRandom random(77);
+        SeededRandomSource random(77);
         TableStandIn table;
         UseRandomSource(&random);
         ConnectWindows(connected ? &table : nullptr);

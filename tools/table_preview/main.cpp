@@ -32,19 +32,6 @@ constexpr int TextColumn = 240;  // the status text, right of the panels
 constexpr int RowGap = 16;
 const QColor Backdrop(64, 64, 72);
 
-// The same seed gives the same game: re-seeding is ignored, so the deal does not depend on
-// the clock as it does in the program.
-class SeededRandom final : public peatori::RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed) : generator_(seed) {}
-    void Reseed() override {}
-    // 53 random bits scaled by 2^-53: always below 1.
-    double Next() override { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 generator_;
-};
-
 struct Options {
     int players = 0;
     std::uint64_t seed = 0;
@@ -87,7 +74,8 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 int PlayGame(const Options& options, PanelImages& panels) {
-    SeededRandom random(options.seed);
+    // Re-seeds are ignored: the same seed gives the same game, whatever the clock says.
+    peatori::SeededRandomSource random(options.seed);
     peatori::SurfaceWindows windows(panels);
     peatori::UseRandomSource(&random);
     peatori::ConnectWindows(&windows);
