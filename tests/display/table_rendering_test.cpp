@@ -10,36 +10,25 @@
 #include "engine/game_state.h"
 #include "engine/rules.h"
 #include "tests/display/table_expected_panel.h"
+#include "tests/support/seat_table.h"
 
 namespace peatori {
 namespace {
 
 using testing::ExpectedPanel;
 using testing::FacesOf;
+using testing::Give;
 using testing::PanelBlack;
 using testing::PanelRed;
 using testing::SamePixels;
+using testing::SeatTable;
 using testing::SmallBacks;
 
-// States are set up by hand, as the settling would leave them, so each rule can be met alone.
 class RedrawTableTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetStore(); }
+  protected:
+    void SetUp() override { SeatTable(0); }
     void TearDown() override { Module1 = GameState{}; }
 
-    static void ResetStore() {
-        Module1 = GameState{};
-        Module1.CardOwner.fill(NoSeat);
-    }
-    static void SeatPlayers(int count) {
-        Module1.SeatCount = static_cast<std::uint8_t>(count);
-        for (int s = 0; s < SeatLimit; ++s) Module1.Seated[s] = s < count;
-    }
-    // Cards go to the seat in any order; the recount sorts the hand as the settling does.
-    static void Give(int seat, const std::vector<int>& cards) {
-        for (int c : cards) Module1.CardOwner[c] = static_cast<std::uint8_t>(seat);
-        RecountHands();
-    }
     static QImage PlainPanel(QRgb colour) { return ExpectedPanel(colour, {}); }
 
     PanelImages panels;
@@ -69,8 +58,7 @@ TEST_F(RedrawTableTest, StatusTextsFollowTheFirstRuleThatApplies) {
     for (const auto& c : cases) {
         for (int seat : {0, 5}) {
             SCOPED_TRACE(::testing::Message() << c.name << ", seat " << seat);
-            ResetStore();
-            SeatPlayers(0);
+            SeatTable(0);
             Module1.GameOver = c.gameOver;
             Module1.Seated[seat] = c.seated;
             Module1.Finished[seat] = c.finished;
@@ -103,8 +91,7 @@ TEST_F(RedrawTableTest, TargetSeatIsRecomputedAndTheOnlyRedPanel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetStore();
-        SeatPlayers(c.seatCount);
+        SeatTable(c.seatCount);
         for (int s : c.finished) Module1.Finished[s] = true;
         Module1.GameOver = static_cast<int>(c.finished.size()) + 1 >= c.seatCount;
         Module1.CurrentSeat = static_cast<std::uint8_t>(c.current);
@@ -122,7 +109,7 @@ TEST_F(RedrawTableTest, TargetSeatIsRecomputedAndTheOnlyRedPanel) {
 }
 
 TEST_F(RedrawTableTest, WritesTargetSeatAndNothingElseOfTheStore) {
-    SeatPlayers(5);
+    SeatTable(5);
     Give(0, {52, 16, 3});
     Give(2, {30, 4});
     Give(4, {7});
@@ -184,8 +171,7 @@ TEST_F(RedrawTableTest, UserCardsFaceUpInCardNumberOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetStore();
-        SeatPlayers(3);
+        SeatTable(3);
         Give(0, c.held);
         Give(1, {14});
         Give(2, {2});
@@ -199,8 +185,7 @@ TEST_F(RedrawTableTest, UserCardsFaceUpInCardNumberOrder) {
 TEST_F(RedrawTableTest, OtherHandsShowOneSmallBackPerCard) {
     for (int count : {1, 2, 6, 11, 12, 13, 14}) {
         SCOPED_TRACE(::testing::Message() << count << " cards");
-        ResetStore();
-        SeatPlayers(9);
+        SeatTable(9);
         const std::vector<int> hand = OneOfEachRank(std::min(count, 13));
         std::vector<int> otherSuits;
         for (int card : hand) otherSuits.push_back((card + 13) % 52);
@@ -220,8 +205,7 @@ TEST_F(RedrawTableTest, OtherHandsShowOneSmallBackPerCard) {
 TEST_F(RedrawTableTest, HandsLongerThanTwelveLookLikeTwelve) {
     std::vector<QImage> faces, backs;
     for (int count : {12, 13, 14}) {
-        ResetStore();
-        SeatPlayers(2);
+        SeatTable(2);
         // Hearts in rank order, then the joker: the first twelve cards are the same each time.
         std::vector<int> hearts;
         for (int card = 0; card < std::min(count, 13); ++card) hearts.push_back(card);
@@ -245,7 +229,7 @@ TEST_F(RedrawTableTest, PanelsWithoutCardsArePlain) {
         panels.SetPanelBackground(seat, 0xffffff);
         panels.CopyRect(seat, CardFaceSheet(), QRect(0, 0, 141, 21), QPoint(0, 0));
     }
-    SeatPlayers(6);
+    SeatTable(6);
     Give(1, {1, 15, 29});
     Give(3, {4, 18});
     Give(5, {52});
