@@ -163,35 +163,50 @@ TEST_F(PlayTurnTest, TheJokerCanBeTakenAndGoesLastInTheDrawersHand) {
     EXPECT_FALSE(Module1.Finished[2]);
 }
 
-TEST_F(PlayTurnTest, APressAfterTheEndIsRefusedAndTouchesNothing) {
-    SeatTable(4, 1);
-    Module1.Finished[0] = Module1.Finished[1] = Module1.Finished[3] = true;
-    Give(2, {JokerCard});
-    Module1.GameOver = true;
-    const GameState before = Module1;
+// A refused turn shows the error and disables the button; no card moves, nothing is drawn
+// and the table is not redrawn, and the two seats keep what the search found.
+TEST_F(PlayTurnTest, ARefusedTurnShowsTheErrorAndTouchesNothing) {
+    const struct {
+        const char* name;
+        void (*table)();
+        int current;
+        int target;
+    } cases[] = {
+        {"a press after the end",
+         [] {
+             SeatTable(4, 1);
+             Module1.Finished[0] = Module1.Finished[1] = Module1.Finished[3] = true;
+             Give(2, {JokerCard});
+             Module1.GameOver = true;
+         },
+         2, 2},
+        {"a reset table with nothing dealt: the joker is in no hand",
+         [] {
+             SeatTable(3, NoSeat);
+             Give(1, {4});
+             Give(2, {5});
+         },
+         0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.events.clear();
+        c.table();
+        const GameState before = Module1;
 
-    PlayTurn();
+        PlayTurn();
 
-    EXPECT_EQ(windows.events,
-              (std::vector<std::string>{"text 0 エラー(すみません)", "disable next"}));
-    EXPECT_EQ(Module1.CurrentSeat, 2);
-    EXPECT_EQ(Module1.TargetSeat, 2);
-    EXPECT_EQ(Module1.CardOwner, before.CardOwner);
-    EXPECT_EQ(Module1.HandCount, before.HandCount);
-    EXPECT_EQ(random.Draws(), 0);
-}
-
-// A reset table with nothing dealt: the joker is in no hand.
-TEST_F(PlayTurnTest, ATurnWithNoJokerInPlayIsRefused) {
-    SeatTable(3, NoSeat);
-    Give(1, {4});
-    Give(2, {5});
-
-    PlayTurn();
-
-    EXPECT_EQ(windows.events,
-              (std::vector<std::string>{"text 0 エラー(すみません)", "disable next"}));
-    EXPECT_EQ(random.Draws(), 0);
+        EXPECT_EQ(windows.events,
+                  (std::vector<std::string>{"text 0 エラー(すみません)", "disable next"}));
+        EXPECT_EQ(Module1.CurrentSeat, c.current);
+        EXPECT_EQ(Module1.TargetSeat, c.target);
+        EXPECT_EQ(Module1.CardOwner, before.CardOwner);
+        EXPECT_EQ(Module1.CardSlot, before.CardSlot);
+        EXPECT_EQ(Module1.HandCount, before.HandCount);
+        EXPECT_EQ(Module1.Finished, before.Finished);
+        EXPECT_EQ(Module1.GameOver, before.GameOver);
+        EXPECT_EQ(random.Draws(), 0);
+    }
 }
 
 }  // namespace
