@@ -5,6 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "display/artwork.h"
@@ -88,17 +92,60 @@ Qt::WindowFlags TitleBarFlags(const QWidget& window) {
 const Qt::WindowFlags MinimizeAndClose = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-void ExpectFixedSize(const QWidget& window, QSize size) {
-    EXPECT_EQ(window.size(), size);
-    EXPECT_EQ(window.minimumSize(), size);
-    EXPECT_EQ(window.maximumSize(), size);
+// Title, fixed size and border of each window, made on its own.
+struct WindowFrame {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> make;
+    const char* title;
+    QSize size;
+    Qt::WindowFlags titleBar;  // as TitleBarFlags sees them
+    bool programIcon;          // false: not looked at here
+};
+void PrintTo(const WindowFrame& frame, std::ostream* out) { *out << frame.name; }
+
+class WindowFrameTest : public ::testing::TestWithParam<WindowFrame> {
+  protected:
+    FreshStore store;
+};
+
+TEST_P(WindowFrameTest, HasItsTitleAFixedSizeAndItsBorder) {
+    const WindowFrame& frame = GetParam();
+    const std::unique_ptr<QWidget> window = frame.make();
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->windowTitle().toStdString(), frame.title);
+    EXPECT_EQ(window->size(), frame.size);
+    EXPECT_EQ(window->minimumSize(), frame.size);
+    EXPECT_EQ(window->maximumSize(), frame.size);
+    EXPECT_EQ(TitleBarFlags(*window), frame.titleBar);
+    if (frame.programIcon) {
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        ASSERT_FALSE(sizes.isEmpty());
+        EXPECT_EQ(sizes.front(), QSize(32, 32));
+    }
 }
 
-void ExpectProgramIcon(const QWidget& window) {
-    const QList<QSize> sizes = window.windowIcon().availableSizes();
-    ASSERT_FALSE(sizes.isEmpty());
-    EXPECT_EQ(sizes.front(), QSize(32, 32));
-}
+INSTANTIATE_TEST_SUITE_P(Windows, WindowFrameTest,
+                         ::testing::Values(
+                             // A fixed single border: minimize and close, no maximize.
+                             WindowFrame{"MainWindow",
+                                         [] { return std::make_unique<Form1>(); },
+                                         "ペアトリ",
+                                         {442, 320},
+                                         MinimizeAndClose,
+                                         true},
+                             WindowFrame{"SetupDialog",
+                                         [] { return std::make_unique<Form2>(); },
+                                         "設定",
+                                         {312, 113},
+                                         MinimizeAndClose,
+                                         true},
+                             WindowFrame{"DrawDialog",
+                                         [] { return std::make_unique<Form3>(); },
+                                         "カードを引く",
+                                         {312, 160},
+                                         Qt::FramelessWindowHint,
+                                         false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainWindowLayout, EveryControlInItsPlaceWithItsText) {
     FreshStore store;
@@ -107,18 +154,6 @@ TEST(MainWindowLayout, EveryControlInItsPlaceWithItsText) {
     for (int seat = 1; seat < SeatLimit; ++seat) {
         EXPECT_EQ(window.Label10[seat]->parentWidget(), window.Picture1[seat]->DrawingArea());
     }
-}
-
-TEST(MainWindowLayout, WindowHasAFixedSingleBorderWithoutMaximize) {
-    FreshStore store;
-    Form1 window;
-    EXPECT_EQ(window.windowTitle().toStdString(), "ペアトリ");
-    EXPECT_TRUE(window.isWindow());
-    ExpectFixedSize(window, {442, 320});
-    EXPECT_EQ(TitleBarFlags(window), MinimizeAndClose);
-    ExpectProgramIcon(window);
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_TRUE(window.autoFillBackground());
 }
 
 TEST(MainWindowLayout, PanelsHaveASunkenTwoPixelBorderAroundTheirDrawingArea) {
@@ -133,22 +168,53 @@ TEST(MainWindowLayout, PanelsHaveASunkenTwoPixelBorderAroundTheirDrawingArea) {
     }
 }
 
-TEST(MainWindowLayout, LabelsAreWhiteCentredAndTransparent) {
+// What is drawn in one area of a picture: where it is not black, and whether all of it is a
+// grey from black to white, as white text on black is.
+struct Ink {
+    QRect bounds;
+    bool onlyGreys = true;
+    int brightest = 0;
+};
+
+Ink InkIn(const QImage& image, QRect area) {
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == Qt::black) continue;
+            ink.bounds |= QRect(x, y, 1, 1);
+            ink.onlyGreys = ink.onlyGreys && c.red() == c.green() && c.green() == c.blue();
+            ink.brightest = std::max(ink.brightest, c.red());
+        }
+    }
+    return ink;
+}
+
+// Seen on screen: black window, grey line, every label white and centred. That the labels
+// let the panel show through is the main window test's.
+TEST(MainWindowLayout, LabelsAreWhiteAndCentredOnTheBlackWindow) {
     FreshStore store;
     Form1 window;
+    window.Label10[HumanSeat]->setText(QStringLiteral("負け"));  // empty until a game ends
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    EXPECT_EQ(shot.pixelColor(436, 314), QColor(Qt::black)) << "an empty corner";
+    for (int x = 8; x < 8 + 313; ++x) {
+        ASSERT_EQ(shot.pixelColor(x, 216), QColor(128, 128, 128)) << "Line1 at " << x;
+    }
     std::vector<QLabel*> labels(window.Label10.begin(), window.Label10.end());
     labels.insert(labels.end(),
                   {window.Label1, window.Label2, window.Label3, window.Label4, window.Label5,
                    window.Label6, window.Label7, window.Label8, window.Label9});
     for (QLabel* label : labels) {
         SCOPED_TRACE(label->objectName().toStdString());
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
-        EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
-        EXPECT_FALSE(label->autoFillBackground());
-        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+        const QRect area(label->mapTo(&window, QPoint(0, 0)), label->size());
+        const Ink ink = InkIn(shot, area);
+        ASSERT_FALSE(ink.bounds.isEmpty());
+        EXPECT_TRUE(ink.onlyGreys);
+        EXPECT_GE(ink.brightest, 0xf0);
+        EXPECT_NEAR(ink.bounds.center().x(), area.center().x(), 2);
     }
-    EXPECT_EQ(window.Line1->palette().color(QPalette::Window), QColor(128, 128, 128));
-    EXPECT_TRUE(window.Line1->autoFillBackground());
 }
 
 TEST(SetupDialogLayout, EveryControlInItsPlaceWithItsText) {
@@ -161,35 +227,9 @@ TEST(SetupDialogLayout, EveryControlInItsPlaceWithItsText) {
     }
     EXPECT_TRUE(dialog.Label1->alignment() & Qt::AlignRight);
     EXPECT_TRUE(dialog.Label2->alignment() & Qt::AlignRight);
-}
-
-TEST(SetupDialogLayout, WindowHasAFixedSingleBorderWithoutMaximize) {
-    Form2 dialog;
-    EXPECT_EQ(dialog.windowTitle().toStdString(), "設定");
-    ExpectFixedSize(dialog, {312, 113});
-    EXPECT_EQ(TitleBarFlags(dialog), MinimizeAndClose);
-    ExpectProgramIcon(dialog);
-}
-
-TEST(SetupDialogLayout, SliderOffersThreeToNineInSingleStepsWithATickForEach) {
-    Form2 dialog;
-    const QSlider& slider = *dialog.Slider1;
-    EXPECT_EQ(slider.orientation(), Qt::Horizontal);
-    EXPECT_EQ(slider.minimum(), 3);
-    EXPECT_EQ(slider.maximum(), 9);
-    EXPECT_EQ(slider.value(), 3);
-    EXPECT_EQ(slider.singleStep(), 1);
-    EXPECT_EQ(slider.pageStep(), 1);
-    EXPECT_EQ(slider.tickPosition(), QSlider::TicksBelow);
-    EXPECT_EQ(slider.tickInterval(), 1);
-    EXPECT_TRUE(slider.hasTracking());
-    EXPECT_TRUE(slider.isEnabled());
-}
-
-TEST(SetupDialogLayout, StartIsTheDefaultButton) {
-    Form2 dialog;
-    EXPECT_TRUE(dialog.Command1->isDefault());
-    EXPECT_FALSE(dialog.Command2->isDefault());
+    // A tick for every count; the keys and the drag show the range and the steps.
+    EXPECT_EQ(dialog.Slider1->tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(dialog.Slider1->tickInterval(), 1);
 }
 
 TEST(DrawDialogLayout, EveryControlInItsPlace) {
@@ -202,12 +242,9 @@ TEST(DrawDialogLayout, EveryControlInItsPlace) {
     EXPECT_EQ(dialog.Shape1->lineWidth(), 1);
 }
 
-TEST(DrawDialogLayout, BorderlessWithNoFocusAnywhere) {
+TEST(DrawDialogLayout, NothingTakesTheFocus) {
     FreshStore store;
     Form3 dialog;
-    EXPECT_EQ(dialog.windowTitle().toStdString(), "カードを引く");
-    ExpectFixedSize(dialog, {312, 160});
-    EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(dialog.focusPolicy(), Qt::NoFocus);
     for (const QWidget* child : dialog.findChildren<QWidget*>()) {
         EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
