@@ -39,12 +39,12 @@ Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
     Slider1->setPageStep(1);
     Slider1->setTickPosition(QSlider::TicksBelow);
     Slider1->setTickInterval(1);
+    // With tracking the value changes while the thumb is dragged, so the count follows the
+    // thumb, not only once it is let go.
     Slider1->setTracking(true);
     Slider1->setValue(FewestPlayers);
     ShowPlayerCount(Slider1->value());
-    // Both, so the count follows the thumb while it is dragged, not only once it is let go.
     connect(Slider1, &QSlider::valueChanged, this, &Form2::ShowPlayerCount);
-    connect(Slider1, &QSlider::sliderMoved, this, &Form2::ShowPlayerCount);
 
     Command1 = Placed(new QPushButton(QStringLiteral("開始"), this), QStringLiteral("Command1"),
                       {224, 16, 81, 33});

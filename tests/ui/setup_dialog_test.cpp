@@ -92,15 +92,31 @@ INSTANTIATE_TEST_SUITE_P(EachWayOfClosing, SetupDialog, ::testing::ValuesIn(Clos
 
 using SetupDialogStart = MainWindowTest;
 
-TEST_F(SetupDialogStart, EnterAtOnceDealsThreeSeatsAndEnablesNext) {
-    random.Add(DealScript(2, FourteenBacksDeal));
-    WithSetupDialog([](Form2& dialog) { TypeKey(dialog, Qt::Key_Return); });
-    EXPECT_EQ(Module1.SeatCount, 3);
-    EXPECT_EQ(Module1.CurrentSeat, 2);
-    EXPECT_EQ(Module1.HandCount[1], 14);
-    EXPECT_TRUE(window.Command2->isEnabled());
-    EXPECT_EQ(window.Label10[1]->text().toStdString(), "残り14枚");
-    EXPECT_EQ(window.Label10[3]->text().toStdString(), "不参加");
+// 開始 is the default button: Enter deals with the focus on it and on the slider alike.
+TEST_F(SetupDialogStart, EnterDealsThreeSeatsAndEnablesNext) {
+    const struct {
+        const char* name;
+        int tabs;  // from 開始, where the focus starts
+    } cases[] = {{"focus on 開始", 0}, {"focus on the slider", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        random.Add(DealScript(2, FourteenBacksDeal));
+        QString focused;
+        WithSetupDialog([&](Form2& dialog) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+            for (int i = 0; i < c.tabs; ++i) TypeKey(dialog, Qt::Key_Tab);
+            focused = QApplication::focusWidget()->objectName();
+            TypeKey(dialog, Qt::Key_Return);
+            if (dialog.isVisible()) dialog.reject();
+        });
+        EXPECT_EQ(focused.toStdString(), c.tabs ? "Slider1" : "Command1");
+        EXPECT_EQ(Module1.SeatCount, 3);
+        EXPECT_EQ(Module1.CurrentSeat, 2);
+        EXPECT_EQ(Module1.HandCount[1], 14);
+        EXPECT_TRUE(window.Command2->isEnabled());
+        EXPECT_EQ(window.Label10[1]->text().toStdString(), "残り14枚");
+        EXPECT_EQ(window.Label10[3]->text().toStdString(), "不参加");
+    }
 }
 
 TEST_F(SetupDialogStart, OpensWithFocusOnStartAndTabsToCancelThenSlider) {
@@ -216,16 +232,6 @@ TEST(SetupDialogDrag, LabelFollowsTheThumbBeforeTheButtonIsReleased) {
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, start + QPoint(6 * pixelsPerStep, 0));
     EXPECT_EQ(seen, (std::vector<std::string>{"4人", "5人", "6人", "7人", "8人", "9人"}));
     EXPECT_EQ(slider.value(), 9);
-}
-
-TEST(SetupDialogDrag, SliderMovedAloneUpdatesTheLabel) {
-    Form2 dialog;
-    // Without tracking the value stays put while dragging; the label must still follow.
-    dialog.Slider1->setTracking(false);
-    dialog.Slider1->setSliderDown(true);
-    dialog.Slider1->setSliderPosition(7);
-    EXPECT_EQ(dialog.Slider1->value(), 3);
-    EXPECT_EQ(dialog.Label1->text().toStdString(), "7人");
 }
 
 }  // namespace
