@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,6 +93,34 @@ Qt::WindowFlags TitleBarFlags(const QWidget& window) {
 const Qt::WindowFlags MinimizeAndClose = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
+// What is drawn in one area of a picture over its background: where, whether all of it is
+// grey (as black or white text on a grey is), and how far the strongest pixel is from the
+// background.
+struct Ink {
+    QRect bounds;
+    bool onlyGreys = true;
+    int strongest = 0;
+};
+
+Ink InkIn(const QImage& image, QRect area, QColor background) {
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == background) continue;
+            ink.bounds |= QRect(x, y, 1, 1);
+            ink.onlyGreys = ink.onlyGreys && c.red() == c.green() && c.green() == c.blue();
+            ink.strongest =
+                std::max(ink.strongest, std::abs(qGray(c.rgb()) - qGray(background.rgb())));
+        }
+    }
+    return ink;
+}
+
+QImage Shot(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // Title, fixed size and border of each window, made on its own.
 struct WindowFrame {
     const char* name;
@@ -156,38 +185,34 @@ TEST(MainWindowLayout, EveryControlInItsPlaceWithItsText) {
     }
 }
 
+// Sunken, lit from the top left: in both lines of the border the top and left sides are
+// darker than the bottom and right ones; the third line in is the (black) drawing area.
 TEST(MainWindowLayout, PanelsHaveASunkenTwoPixelBorderAroundTheirDrawingArea) {
     FreshStore store;
     Form1 window;
+    const QImage shot = Shot(window);
     for (SeatPanel* panel : window.Picture1) {
         SCOPED_TRACE(panel->objectName().toStdString());
-        EXPECT_EQ(panel->frameShape(), QFrame::WinPanel);
-        EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
-        EXPECT_EQ(panel->frameWidth(), 2);
         EXPECT_EQ(panel->DrawingArea()->geometry(), QRect(2, 2, 141, 21));
-    }
-}
-
-// What is drawn in one area of a picture: where it is not black, and whether all of it is a
-// grey from black to white, as white text on black is.
-struct Ink {
-    QRect bounds;
-    bool onlyGreys = true;
-    int brightest = 0;
-};
-
-Ink InkIn(const QImage& image, QRect area) {
-    Ink ink;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c == Qt::black) continue;
-            ink.bounds |= QRect(x, y, 1, 1);
-            ink.onlyGreys = ink.onlyGreys && c.red() == c.green() && c.green() == c.blue();
-            ink.brightest = std::max(ink.brightest, c.red());
+        const QRect outline(panel->mapTo(&window, QPoint(0, 0)), panel->size());
+        for (int line = 0; line < 3; ++line) {
+            SCOPED_TRACE(::testing::Message() << "line " << line);
+            const QRect r = outline.adjusted(line, line, -line, -line);
+            const QPoint middle = r.center();
+            const int top = qGray(shot.pixel(middle.x(), r.top()));
+            const int left = qGray(shot.pixel(r.left(), middle.y()));
+            const int bottom = qGray(shot.pixel(middle.x(), r.bottom()));
+            const int right = qGray(shot.pixel(r.right(), middle.y()));
+            if (line == 2) {
+                EXPECT_EQ(top + left + bottom + right, 0);
+                continue;
+            }
+            EXPECT_EQ(top, left);
+            EXPECT_EQ(bottom, right);
+            EXPECT_GT(top, 0);
+            EXPECT_LT(top, bottom);
         }
     }
-    return ink;
 }
 
 // Seen on screen: black window, grey line, every label white and centred. That the labels
@@ -196,7 +221,7 @@ TEST(MainWindowLayout, LabelsAreWhiteAndCentredOnTheBlackWindow) {
     FreshStore store;
     Form1 window;
     window.Label10[HumanSeat]->setText(QStringLiteral("負け"));  // empty until a game ends
-    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = Shot(window);
 
     EXPECT_EQ(shot.pixelColor(436, 314), QColor(Qt::black)) << "an empty corner";
     for (int x = 8; x < 8 + 313; ++x) {
@@ -209,10 +234,10 @@ TEST(MainWindowLayout, LabelsAreWhiteAndCentredOnTheBlackWindow) {
     for (QLabel* label : labels) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QRect area(label->mapTo(&window, QPoint(0, 0)), label->size());
-        const Ink ink = InkIn(shot, area);
+        const Ink ink = InkIn(shot, area, Qt::black);
         ASSERT_FALSE(ink.bounds.isEmpty());
         EXPECT_TRUE(ink.onlyGreys);
-        EXPECT_GE(ink.brightest, 0xf0);
+        EXPECT_GE(ink.strongest, 0xf0);
         EXPECT_NEAR(ink.bounds.center().x(), area.center().x(), 2);
     }
 }
@@ -236,10 +261,25 @@ TEST(DrawDialogLayout, EveryControlInItsPlace) {
     FreshStore store;
     Form3 dialog;
     ExpectControls(dialog, DrawDialogControls());
-    EXPECT_TRUE(dialog.Label1->alignment() & Qt::AlignHCenter);
-    EXPECT_EQ(dialog.Shape1->frameShape(), QFrame::Box);
-    EXPECT_EQ(dialog.Shape1->frameShadow(), QFrame::Plain);
-    EXPECT_EQ(dialog.Shape1->lineWidth(), 1);
+    const QImage shot = Shot(dialog);
+    const QColor background = shot.pixelColor(4, 150);
+    // Shape1: a one-pixel outline in the text colour all round, the background inside it.
+    const QColor outline = dialog.palette().color(QPalette::WindowText);
+    ASSERT_NE(outline, background);
+    for (int x = 0; x < dialog.width(); ++x) {
+        ASSERT_EQ(shot.pixelColor(x, 0), outline) << x;
+        ASSERT_EQ(shot.pixelColor(x, dialog.height() - 1), outline) << x;
+    }
+    for (int y = 0; y < dialog.height(); ++y) {
+        ASSERT_EQ(shot.pixelColor(0, y), outline) << y;
+        ASSERT_EQ(shot.pixelColor(dialog.width() - 1, y), outline) << y;
+    }
+    EXPECT_EQ(shot.pixelColor(1, 150), background);
+    EXPECT_EQ(shot.pixelColor(dialog.width() - 2, 150), background);
+    const QRect label(dialog.Label1->pos(), dialog.Label1->size());
+    const Ink ink = InkIn(shot, label, background);
+    ASSERT_FALSE(ink.bounds.isEmpty());
+    EXPECT_NEAR(ink.bounds.center().x(), label.center().x(), 2);
 }
 
 TEST(DrawDialogLayout, NothingTakesTheFocus) {
