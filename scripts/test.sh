@@ -8,11 +8,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build/engine-only -G Ninja -DPEATORI_WITH_QT=OFF >/dev/null
-cmake --build build/engine-only -j "$jobs"
-ctest --test-dir build/engine-only -j "$jobs" --output-on-failure
+cmake --preset engine-only >/dev/null
+cmake --build --preset engine-only -j "$jobs"
+ctest --preset engine-only -j "$jobs"
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPEATORI_TEST_DEB_INSTALL="${PEATORI_TEST_DEB_INSTALL:-OFF}" >/dev/null
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test -j "$jobs" --output-on-failure
+cmake --preset dev -DPEATORI_TEST_DEB_INSTALL="${PEATORI_TEST_DEB_INSTALL:-OFF}" >/dev/null
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev -j "$jobs"
