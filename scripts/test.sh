@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 # the rules engine alone without Qt, then the whole program (widgets offscreen, the
-# end-to-end run on Xvfb). PEATORI_TEST_DEB_INSTALL=ON adds the test that installs and
-# removes the Debian package on this machine (root only; CI does).
+# end-to-end run on Xvfb), then all of it again under AddressSanitizer and UBSan.
+# PEATORI_TEST_DEB_INSTALL=ON adds the test that installs and removes the Debian package on
+# this machine (root only; CI does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -15,3 +16,7 @@ ctest --preset engine-only -j "$jobs"
 cmake --preset dev -DPEATORI_TEST_DEB_INSTALL="${PEATORI_TEST_DEB_INSTALL:-OFF}" >/dev/null
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
