@@ -8,22 +8,15 @@
 # Environment: BUILD_DIR (default build/bench, configured Release).
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=preamble.sh
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
 seconds="${1:-10}"
-build="${BUILD_DIR:-$root/build/bench}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target peatori x_probe >/dev/null
+bench_build peatori x_probe
 game="$build/ui/peatori"
 probe="$build/bench/x_probe"
 
-# shellcheck source=../tests/e2e/xsession.sh
-source "$root/tests/e2e/xsession.sh"
-xsession_start
-export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS || true
+bench_xsession
 
 # One line per thread: tid name cpu_ticks voluntary nonvoluntary
 snapshot() {

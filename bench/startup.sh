@@ -9,28 +9,18 @@
 # callgrind profiles are kept, default $BUILD_DIR/startup-profiles).
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=preamble.sh
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
 runs="${1:-7}"
-build="${BUILD_DIR:-$root/build/bench}"
 keep="${KEEP_DIR:-$build/startup-profiles}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target peatori peatori_baseline x_probe >/dev/null
-
+bench_build peatori peatori_baseline x_probe
 game="$build/ui/peatori"
 baseline="$build/bench/baseline/peatori_baseline"
 probe="$build/bench/x_probe"
 mkdir -p "$keep"
 
-# shellcheck source=../tests/e2e/xsession.sh
-source "$root/tests/e2e/xsession.sh"
-xsession_start
-# The same quiet environment for both: no session bus, no stray platform or style settings.
-export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset QT_QPA_PLATFORM QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
-      QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI DBUS_SESSION_BUS_ADDRESS || true
+bench_xsession
 
 results="$keep/startup-runs.txt"
 : >"$results"

@@ -6,20 +6,14 @@
 # Environment: BUILD_DIR (default build/bench, configured Release).
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=preamble.sh
+source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"
 turns="${1:-400}"
-build="${BUILD_DIR:-$root/build/bench}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target turn_bench >/dev/null
+bench_build turn_bench
 bench="$build/bench/turn_bench"
 
-# shellcheck source=../tests/e2e/xsession.sh
-source "$root/tests/e2e/xsession.sh"
-xsession_start
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+bench_xsession
 
 QT_QPA_PLATFORM=offscreen "$bench" --turns "$turns"
 echo
