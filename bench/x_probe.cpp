@@ -261,44 +261,13 @@ int WaitGone(Display* d, const Options& o) {
     return 1;
 }
 
-// wm-ready: a window manager manages windows once it has reparented a fresh one.
-int WmReady(Display* d, const Options& o) {
-    const Window root = DefaultRootWindow(d);
-    const Window w = XCreateSimpleWindow(d, root, 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(d, w, StructureNotifyMask);
-    XMapWindow(d, w);
-    XFlush(d);
-    const auto start = Clock::now();
-    auto asked = start;
-    bool reparented = false;
-    while (!reparented && MillisecondsSince(start) < o.timeoutMs) {
-        WaitForEvents(d, 50);
-        while (XPending(d)) {
-            XEvent e;
-            XNextEvent(d, &e);
-            if (e.type == ReparentNotify && e.xreparent.parent != root) reparented = true;
-        }
-        if (!reparented && MillisecondsSince(asked) > 500) {
-            // The manager may have missed this map while it was starting: ask again.
-            XUnmapWindow(d, w);
-            XMapWindow(d, w);
-            XFlush(d);
-            asked = Clock::now();
-        }
-    }
-    XDestroyWindow(d, w);
-    XSync(d, False);
-    return reparented ? 0 : 1;
-}
-
 int Usage() {
     std::fprintf(stderr,
                  "usage: x_probe launch [--settle-ms N|-1] [--timeout-ms N] [--exit-timeout-ms N]"
                  " -- command...\n"
                  "       x_probe wait-window --pid PID [--exclude WINDOW]... [--timeout-ms N]\n"
                  "       x_probe wait-gone WINDOW [--timeout-ms N]\n"
-                 "       x_probe close WINDOW\n"
-                 "       x_probe wm-ready [--timeout-ms N]\n");
+                 "       x_probe close WINDOW\n");
     return 2;
 }
 
@@ -347,8 +316,6 @@ int main(int argc, char** argv) {
     } else if (mode == "close" && !o.exclude.empty()) {
         SendDeleteWindow(d, atoms, *o.exclude.begin());
         rc = 0;
-    } else if (mode == "wm-ready") {
-        rc = WmReady(d, o);
     } else {
         Usage();
     }
