@@ -16,7 +16,7 @@ namespace peatori {
 // sees. A new instance shows the table as the window opens: every panel black on a black
 // background, seats 1..8 reading "開始していない" and seat 0 empty.
 class PanelImages final : public TableSurface {
-public:
+  public:
     static constexpr int Width = 141;
     static constexpr int Height = 21;
 
@@ -32,7 +32,7 @@ public:
     void CopyRect(int seat, const QImage& source, const QRect& from, QPoint to) override;
     void CopyPicture(int seat, const QImage& source, QPoint to) override;
 
-private:
+  private:
     std::array<QImage, SeatLimit> panels_;
     std::array<QString, SeatLimit> texts_;
     std::array<std::uint32_t, SeatLimit> backgrounds_{};

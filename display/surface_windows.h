@@ -8,7 +8,7 @@ namespace peatori {
 // Lets the rules draw onto a table surface with no window: texts, backgrounds and redraws
 // go to the surface; the next-turn button and the draw dialog do not exist here.
 class SurfaceWindows final : public WindowEffects {
-public:
+  public:
     explicit SurfaceWindows(TableSurface& surface) : surface_(surface) {}
 
     void SetStatusText(int seat, std::string_view text) override;
@@ -17,7 +17,7 @@ public:
     void RedrawTable() override;
     void ShowDrawDialog() override {}
 
-private:
+  private:
     TableSurface& surface_;
 };
 

@@ -12,7 +12,7 @@ namespace peatori {
 // Seats index Label10(seat) and Picture1(seat); coordinates are pixels of a panel's
 // 141 x 21 drawing area, and whatever falls outside it is cut off.
 class TableSurface {
-public:
+  public:
     virtual ~TableSurface() = default;
 
     virtual void SetStatusText(int seat, std::string_view utf8Text) = 0;

@@ -119,7 +119,7 @@ const GameCase GameCases[] = {
 };
 
 class TableAfterGame : public ::testing::TestWithParam<GameCase> {
-protected:
+  protected:
     void SetUp() override {
         ConnectWindows(&windows_);
         UseRandomSource(&random_);
