@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 # the rules engine alone without Qt, then the whole program (widgets offscreen, the
-# end-to-end run on Xvfb), then all of it again under AddressSanitizer and UBSan.
+# end-to-end run on Xvfb), then all of it again under AddressSanitizer and UBSan, and last
+# checks that every C++ file is laid out as .clang-format says.
 # PEATORI_TEST_DEB_INSTALL=ON adds the test that installs and removes the Debian package on
 # this machine (root only; CI does).
 set -euo pipefail
@@ -20,3 +21,5 @@ ctest --preset dev -j "$jobs"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+scripts/check-format.sh
