@@ -3,13 +3,13 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME peatori)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Peatori developers")
-set(CPACK_PACKAGE_CONTACT "The Peatori developers <maintainers@peatori.invalid>")
+set(CPACK_PACKAGE_CONTACT "${PEATORI_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game of pairs and the joker (${PEATORI_PRODUCT_NAME})")
 set(CPACK_PACKAGE_DESCRIPTION
-    "You play against two to eight computer players. All 53 cards, the joker included,\n\
-are dealt out and every hand sheds its pairs; in turn each player draws a card\n\
-from the next player's hand. Whoever is left holding the joker loses.\n\
-The game's texts are in Japanese.")
+    "You play against two to eight computer players. All 53 cards, the joker\n\
+included, are dealt out and every hand sheds its pairs; in turn each player\n\
+draws a card from the next player's hand. Whoever is left holding the joker\n\
+loses. The game's texts are in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/")
 set(CPACK_STRIP_FILES ON)

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing. "play" needs the build and the fonts;
-# "test" adds giflib for the artwork generator, the test frameworks, the X server tools of
-# the end-to-end test and clang-format.
+# "test" adds giflib for the artwork generator, the test frameworks, the X server tools of the
+# end-to-end test, clang-format, Debian's package checker, a Wayland compositor with Qt's
+# Wayland plugin, and dbus-launch for the run without a session bus.
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
       fonts-ipafont-gothic fonts-noto-cjk libxcb1-dev)
 test=(libgif-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev
-      desktop-file-utils appstream dpkg-dev devscripts binutils-mingw-w64-x86-64 clang-format)
+      desktop-file-utils appstream dpkg-dev devscripts binutils-mingw-w64-x86-64 clang-format
+      lintian man-db weston qt6-wayland dbus-x11)
 
 wanted=("${play[@]}")
 [ "${1:-play}" = test ] && wanted+=("${test[@]}")

@@ -41,7 +41,7 @@ remove_package() {
 trap remove_package EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300 \
     --no-install-recommends "$deb" >/dev/null
-[ -x /usr/bin/peatori ] || fail "/usr/bin/peatori was not installed"
+[ -x /usr/games/peatori ] || fail "/usr/games/peatori was not installed"
 
 source "$here/../e2e/xsession.sh"
 # The X server and the program must not inherit the lock, or a straggler would hold it.
@@ -56,7 +56,7 @@ clean_up() {
 }
 trap clean_up EXIT
 
-/usr/bin/peatori 9>&- &
+/usr/games/peatori 9>&- &
 program=$!
 window=""
 for _ in $(seq 100); do
@@ -87,5 +87,5 @@ program=""
 echo "closed by WM_DELETE_WINDOW, exit status 0"
 
 remove_package
-[ ! -e /usr/bin/peatori ] || fail "/usr/bin/peatori is still there after removing the package"
+[ ! -e /usr/games/peatori ] || fail "/usr/games/peatori is still there after removing the package"
 echo "package removed"
