@@ -1,9 +1,7 @@
 #include "ui/form1.h"
 
 #include <QPalette>
-#include <QPixmap>
 
-#include "display/artwork.h"
 #include "display/card_names.h"
 #include "display/table_rendering.h"
 #include "engine/rules.h"
@@ -11,6 +9,7 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/placed.h"
+#include "ui/window_icon.h"
 
 namespace peatori {
 
@@ -55,7 +54,7 @@ QLabel* WhiteLabel(QWidget* parent, const QString& name, const QRect& geometry,
 Form1::Form1() : QWidget(nullptr, MainWindowFlags) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ペアトリ"));
-    setWindowIcon(QPixmap::fromImage(WindowIcon()));
+    setWindowIcon(ProgramIcon());
     // A fixed size is also what keeps the window manager from offering to maximize.
     setFixedSize(442, 320);
     SetColour(this, QPalette::Window, Qt::black);

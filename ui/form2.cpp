@@ -1,10 +1,8 @@
 #include "ui/form2.h"
 
-#include <QPixmap>
-
-#include "display/artwork.h"
 #include "engine/rules.h"
 #include "ui/placed.h"
+#include "ui/window_icon.h"
 
 namespace peatori {
 
@@ -22,7 +20,7 @@ constexpr int MostPlayers = 9;
 Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("設定"));
-    setWindowIcon(QPixmap::fromImage(WindowIcon()));
+    setWindowIcon(ProgramIcon());
     setFixedSize(312, 113);
 
     Frame1 = Placed(new QGroupBox(QStringLiteral("人数"), this), QStringLiteral("Frame1"),

@@ -1,53 +1,44 @@
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
+#include "ui/command_line.h"
+#include "ui/font_check.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/platform_choice.h"
+#include "ui/platform_messages.h"
+#include "ui/quit_on_signal.h"
 #include "version.h"
 
-namespace {
-
-void ReportNoDisplay() {
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty()) {
-        std::fputs("peatori: no display to open the window on (DISPLAY is not set)\n", stderr);
-    } else {
-        std::fprintf(stderr, "peatori: cannot open the display %s\n", display.constData());
-    }
-}
-
-// The program writes no log: Qt's warnings go nowhere. The one fatal message it can meet
-// is a platform plugin that cannot reach the display; Qt would abort and dump core, so say
-// it in one line and leave.
-void DropMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type != QtFatalMsg) return;
-    ReportNoDisplay();
-    std::_Exit(1);
-}
-
-bool NoDisplayNamed() {
-    return qEnvironmentVariableIsEmpty("DISPLAY") &&
-           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    qInstallMessageHandler(DropMessages);
-    if (NoDisplayNamed()) {
-        ReportNoDisplay();
+    // --help and --version answer without a display.
+    const peatori::CommandLine command_line = peatori::ReadCommandLine(argc, argv);
+    if (command_line.exit_status) return *command_line.exit_status;
+
+    const peatori::PlatformChoice platform = peatori::ChoosePlatform(command_line);
+    if (platform.problem) {
+        peatori::Say(*platform.problem);
         return 1;
     }
+    peatori::InstallPlatformMessages(platform.x_display, platform.wayland_display);
+    peatori::AvoidSessionBusAutolaunch();
+
     // A 150 % screen stays 150 %: the pixel art is drawn nearest-neighbour at any factor.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral(PEATORI_PRODUCT_NAME));
+    // The X11 class and what the desktop finds the program by: ASCII, unlike the window title.
+    QCoreApplication::setApplicationName(QStringLiteral(PEATORI_APP_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(PEATORI_VERSION_STRING));
     QGuiApplication::setDesktopFileName(QStringLiteral(PEATORI_APP_ID));
+    QApplication application(argc, argv);
+    peatori::PlatformStarted();
+    peatori::QuitOnTerminationSignals();
+
     peatori::SetUpFonts();
+    if (!peatori::FontsShowJapanese()) {
+        peatori::Say(
+            QStringLiteral("no installed font has Japanese glyphs, so the texts show as boxes "
+                           "(install fonts-ipafont-gothic or fonts-noto-cjk)"));
+    }
     peatori::Form1 window;
     window.show();
     return application.exec();

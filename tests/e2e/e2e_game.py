@@ -166,23 +166,34 @@ class Game:
               f"{name}: no minimize or close box: {sorted(actions)}")
 
     def check_icon(self, client, name):
+        """Our 32x32 icon and its nearest-neighbour enlargements by 2, 4 and 8, for docks."""
         w, h, rgba = self.icon
         icons = client.icons()
         check(icons, f"{name}: no _NET_WM_ICON")
         sizes = [(iw, ih) for iw, ih, _ in icons]
-        check((w, h) in sizes, f"{name}: _NET_WM_ICON holds {sizes}, not our {w}x{h} icon")
-        argb = next(p for iw, ih, p in icons if (iw, ih) == (w, h))
-        for i, value in enumerate(argb):
-            r, g, b, a = rgba[4 * i:4 * i + 4]
-            alpha = value >> 24
-            same = alpha == a if a != 255 else value == (0xFF << 24 | r << 16 | g << 8 | b)
-            check(same, f"{name}: icon pixel {i % w},{i // w} is {value:08x}, "
-                        f"the picture has {r},{g},{b},{a}")
+        for factor in (1, 2, 4, 8):
+            fw, fh = w * factor, h * factor
+            check((fw, fh) in sizes, f"{name}: _NET_WM_ICON holds {sizes}, not our {fw}x{fh} icon")
+            argb = next(p for iw, ih, p in icons if (iw, ih) == (fw, fh))
+            for i, value in enumerate(argb):
+                x, y = i % fw, i // fw
+                j = 4 * ((y // factor) * w + x // factor)
+                r, g, b, a = rgba[j:j + 4]
+                alpha = value >> 24
+                same = alpha == a if a != 255 else value == (0xFF << 24 | r << 16 | g << 8 | b)
+                check(same, f"{name}: {fw}x{fh} icon pixel {x},{y} is {value:08x}, "
+                            f"the picture has {r},{g},{b},{a} there")
+
+    def check_class(self, client, name):
+        """The X11 class the desktop entry's StartupWMClass names: ASCII, not the title."""
+        value = client.prop("WM_CLASS")
+        check(value == b"peatori\0peatori\0", f"{name}: WM_CLASS is {value!r}")
 
     def check_main_window(self):
         check(self.main.title() == MAIN, f"main window title {self.main.title()!r}")
         self.check_frame(self.main, "main window", (442, 320))
         self.check_icon(self.main, "main window")
+        self.check_class(self.main, "main window")
         check("_NET_WM_STATE_SKIP_TASKBAR" not in self.main.atom_names("_NET_WM_STATE"),
               "main window: kept out of the taskbar")
 
@@ -217,6 +228,7 @@ class Game:
         setup = self.screen.wait_client(self.proc.pid, SETUP, timeout=5)
         self.check_frame(setup, "setup dialog", (312, 113))
         self.check_icon(setup, "setup dialog")
+        self.check_class(setup, "setup dialog")
         self.screen.wait("the setup dialog to take the keyboard focus", 3,
                          lambda: self.screen.focus().id == setup.id)
 

@@ -67,8 +67,7 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || fail "no window titled ペアトリ within 10 s"
 # The desktop entry finds its window by the class, which is the application name.
-# Qt writes the class as UTF-8 into a property typed STRING; read it as UTF-8.
-wm_class=$(xprop -id "$window" -notype -f WM_CLASS 8u WM_CLASS)
+wm_class=$(xprop -id "$window" -notype WM_CLASS)
 echo "window $window: $wm_class"
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$(dpkg -L peatori | grep '/applications/.*\.desktop$')")
 [ "$wm_class" = "WM_CLASS = \"peatori\", \"$startup_class\"" ] ||

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The command line, with no display at all: --help and --version answer on stdout and exit 0,
+# the manual page describes the same options, anything else the program does not know is
+# refused in one line with exit status 2, and Qt's own options reach Qt.
+# Usage: command_line.sh PROGRAM MANUAL_PAGE VERSION
+set -u
+program="$1"
+manual="$2"
+version="$3"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
+
+# run ARGS...: sets status, out and err.
+run() {
+    out="$("${bare[@]}" timeout 10 "$program" "$@" 2>"$scratch/err")"
+    status=$?
+    err="$(cat "$scratch/err")"
+}
+
+for help in --help -h; do
+    run "$help"
+    [ "$status" -eq 0 ] || fail "$help: exit status $status"
+    [ -z "$err" ] || fail "$help: wrote on stderr: $err"
+    [ "$(head -n1 <<<"$out")" = "Usage: peatori [options]" ] || fail "$help: no usage line"
+done
+echo "$out"
+# Every option the help lists is in the manual page, and the other way round.
+help_options="$(grep -oE '^ +-[a-z], --[a-z]+' <<<"$out" | sed 's/^ *//' | sort)"
+manual_options="$(sed -n '/^\.SH OPTIONS/,/^\.SH/p' "$manual" | grep -E '^\.BR \\-' |
+    sed -E 's/^\.BR \\-([a-z]) ", " \\-\\-([a-z]+)$/-\1, --\2/' | sort)"
+[ -n "$help_options" ] && [ "$help_options" = "$manual_options" ] ||
+    fail "the help lists [$help_options], the manual page [$manual_options]"
+
+for option in --version -v; do
+    run "$option"
+    [ "$status" -eq 0 ] && [ "$out" = "ペアトリ $version" ] && [ -z "$err" ] ||
+        fail "$option: status $status, stdout '$out', stderr '$err'"
+done
+grep -qF "ペアトリ $version" "$manual" || fail "the manual page does not show the version line"
+
+# ARGS | the line on stderr
+while IFS='|' read -r args line; do
+    # shellcheck disable=SC2086
+    run $args
+    echo "$args: status $status, stderr: $err"
+    [ "$status" -eq 2 ] && [ -z "$out" ] && [ "$err" = "$line" ] ||
+        fail "$args: status $status, stdout '$out', stderr '$err', expected: $line"
+done <<'CASES'
+--bogus|peatori: unknown option '--bogus'; 'peatori --help' lists the options
+-x|peatori: unknown option '-x'; 'peatori --help' lists the options
+--colour=red|peatori: unknown option '--colour'; 'peatori --help' lists the options
+-platform offscreen spare|peatori: unexpected argument 'spare'; 'peatori --help' lists the options
+-platform|peatori: missing value after '-platform'; 'peatori --help' lists the options
+CASES
+
+# Qt's options reach Qt: with no display named, -platform alone makes the program run.
+for qt_options in "-platform offscreen" "-platform offscreen -style Fusion -reverse" "--platform offscreen"; do
+    # shellcheck disable=SC2086
+    "${bare[@]}" XDG_RUNTIME_DIR="$scratch" "$program" $qt_options >"$scratch/out" 2>"$scratch/err" &
+    pid=$!
+    sleep 1.5
+    if kill -0 $pid 2>/dev/null; then
+        kill -TERM $pid
+        status=0
+        wait $pid || status=$?
+        [ "$status" -eq 0 ] || fail "$qt_options: exit status $status after SIGTERM"
+    else
+        fail "$qt_options: the program ended: $(cat "$scratch/err")"
+    fi
+    [ ! -s "$scratch/err" ] || fail "$qt_options: wrote on stderr: $(cat "$scratch/err")"
+done
+echo "Qt's options pass through"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Every way the program cannot reach a usable display ends in one true line on stderr, named
+# after its cause, and a plain exit status: no abort, no core dump, no hang, no line from a
+# library. A missing Japanese font is said in one line too, and the game runs on.
+# Usage: messages.sh PROGRAM [RUNS]   (RUNS: how many times the X server is killed, default 20)
+set -u
+program="$1"
+runs="${2:-20}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+ulimit -c 0
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# expect NAME STATUS LINE COMMAND...: the command ends by itself with STATUS, writes nothing
+# on stdout and exactly LINE on stderr.
+expect() {
+    local name="$1" want_status="$2" want_line="$3"
+    shift 3
+    local out status err
+    out="$(timeout 10 "$@" 2>"$scratch/err")"
+    status=$?
+    err="$(cat "$scratch/err")"
+    echo "$name: status $status, stderr: $err"
+    [ "$status" -eq "$want_status" ] || fail "$name: exit status $status, expected $want_status"
+    [ "$err" = "$want_line" ] || fail "$name: stderr is not the line: $want_line"
+    [ -z "$out" ] || fail "$name: wrote on stdout: $out"
+}
+
+bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
+runtime="$scratch/runtime"
+mkdir -m 700 "$runtime"
+
+expect "no display at all" 1 \
+    "peatori: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)" \
+    "${bare[@]}" "$program"
+expect "an X display that cannot be opened" 1 "peatori: cannot open the X display :4093" \
+    "${bare[@]}" DISPLAY=:4093 "$program"
+expect "the X display named by -display" 1 "peatori: cannot open the X display :4094" \
+    "${bare[@]}" "$program" -display :4094
+expect "a Wayland display with no compositor" 1 \
+    "peatori: cannot connect to the Wayland display nothere" \
+    "${bare[@]}" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=nothere "$program"
+expect "Wayland without a runtime folder" 1 \
+    "peatori: cannot connect to the Wayland display wayland-0 (XDG_RUNTIME_DIR is not set)" \
+    "${bare[@]}" -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=wayland "$program"
+expect "a platform plugin that does not exist" 1 "peatori: there is no Qt platform plugin \"bogus\"" \
+    "${bare[@]}" DISPLAY=:4093 "$program" -platform bogus
+
+# A Qt whose plugin folder lacks the Wayland plugin: a copy of the program beside a qt.conf
+# that points Qt at a folder holding only the X11 plugin.
+qt_plugins="$(qtpaths6 --query QT_INSTALL_PLUGINS)"
+mkdir -p "$scratch/qt/plugins/platforms"
+cp "$program" "$scratch/qt/peatori"
+ln -s "$qt_plugins/platforms/libqxcb.so" "$scratch/qt/plugins/platforms/"
+printf '[Paths]\nPlugins = plugins\n' >"$scratch/qt/qt.conf"
+expect "no Wayland plugin installed" 1 \
+    "peatori: the Qt platform plugin \"wayland\" is not installed (package qt6-wayland)" \
+    "${bare[@]}" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-9 "$scratch/qt/peatori"
+
+# No Japanese font: a font configuration with the Latin fonts only. The game still starts
+# (offscreen here) and ends normally when told to.
+latin_font="$(fc-match -f '%{file}' 'DejaVu Sans:lang=en')"
+mkdir -p "$scratch/fonts"
+ln -s "$latin_font" "$scratch/fonts/"
+cat >"$scratch/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><dir>$scratch/fonts</dir><cachedir>$scratch/fontcache</cachedir></fontconfig>
+CONF
+if [ -n "$(FONTCONFIG_FILE="$scratch/fonts.conf" fc-list :lang=ja)" ]; then
+    fail "the font fixture $latin_font has Japanese glyphs"
+fi
+# runs_until_told NAME LINE ENV...: started offscreen, the program says LINE (or nothing) on
+# stderr within a few seconds, still runs, and exits 0 on SIGTERM.
+runs_until_told() {
+    local name="$1" want_line="$2"
+    shift 2
+    "${bare[@]}" "$@" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen "$program" \
+        >"$scratch/out" 2>"$scratch/err" &
+    local pid=$! status=0
+    sleep 3
+    kill -0 $pid 2>/dev/null || fail "$name: the program ended by itself"
+    kill -TERM $pid
+    wait $pid || status=$?
+    local err
+    err="$(cat "$scratch/err")"
+    echo "$name: status $status after SIGTERM, stderr: $err"
+    [ "$status" -eq 0 ] || fail "$name: exit status $status after SIGTERM"
+    [ "$err" = "$want_line" ] || fail "$name: stderr is not the line: $want_line"
+}
+runs_until_told "no Japanese font" \
+    "peatori: no installed font has Japanese glyphs, so the texts show as boxes (install fonts-ipafont-gothic or fonts-noto-cjk)" \
+    FONTCONFIG_FILE="$scratch/fonts.conf"
+runs_until_told "the installed fonts" ""
+
+# The X server dies under the running game, with the main window alone or with the setup
+# dialog open: the program says so in its own line every time, however the X libraries
+# notice first.
+source "$here/../e2e/xsession.sh"
+lost=0
+for run in $(seq "$runs"); do
+    xsession_start || { fail "run $run: no X session"; break; }
+    display="$DISPLAY"
+    "${bare[@]}" DISPLAY="$display" XAUTHORITY="$XAUTHORITY" "$program" 2>"$scratch/err" &
+    pid=$!
+    window=""
+    for _ in $(seq 100); do
+        window="$(wmctrl -l 2>/dev/null | awk '$4 == "ペアトリ" && NF == 4 {print $1}')"
+        [ -n "$window" ] && break
+        sleep 0.05
+    done
+    [ -n "$window" ] || fail "run $run: no main window"
+    if [ $((run % 2)) -eq 0 ]; then
+        # The start button has the focus: the setup dialog opens modally.
+        xdotool windowactivate --sync "$window" key space 2>/dev/null
+        for _ in $(seq 100); do
+            wmctrl -l 2>/dev/null | grep -q ' 設定$' && break
+            sleep 0.05
+        done
+    fi
+    kill -KILL "$XSESSION_XVFB_PID"
+    status=0
+    timeout 10 tail --pid=$pid -f /dev/null || { kill -KILL $pid; fail "run $run: hung"; }
+    wait $pid || status=$?
+    xsession_stop
+    err="$(cat "$scratch/err")"
+    if [ "$status" -eq 1 ] && [ "$err" = "peatori: lost the connection to the X display $display" ]; then
+        lost=$((lost + 1))
+    else
+        fail "run $run: status $status, stderr: $err"
+    fi
+done
+echo "X server killed $runs times: the one line and status 1 in $lost runs"
+
+[ "$failures" -eq 0 ] && echo "all messages true" || echo "$failures failures"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace peatori {
+
+// Whether the texts can be drawn: a family the windows ask for, or any installed family Qt
+// can fall back on, has Japanese glyphs. Call after SetUpFonts().
+bool FontsShowJapanese();
+
+}  // namespace peatori

@@ -1,0 +1,122 @@
+#include "ui/platform_messages.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMessageLogContext>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "version.h"
+
+namespace peatori {
+
+namespace {
+
+struct Displays {
+    QString x;
+    QString wayland;
+    bool started = false;
+    // The first platform plugin Qt reported it could not use, and whether it was missing.
+    QString failed_plugin;
+    bool plugin_missing = false;
+};
+
+Displays& Current() {
+    static Displays displays;
+    return displays;
+}
+
+// The Debian package that carries each of Qt's platform plugins.
+QString PackageOf(const QString& plugin) {
+    static const QHash<QString, QString> packages{
+        {QStringLiteral("xcb"), QStringLiteral("libqt6gui6")},
+        {QStringLiteral("offscreen"), QStringLiteral("libqt6gui6")},
+        {QStringLiteral("minimal"), QStringLiteral("libqt6gui6")},
+        {QStringLiteral("linuxfb"), QStringLiteral("libqt6gui6")},
+        {QStringLiteral("vkkhrdisplay"), QStringLiteral("libqt6gui6")},
+        {QStringLiteral("eglfs"), QStringLiteral("libqt6opengl6")},
+        {QStringLiteral("minimalegl"), QStringLiteral("libqt6opengl6")},
+        {QStringLiteral("vnc"), QStringLiteral("qt6-qpa-plugins")},
+        {QStringLiteral("wayland"), QStringLiteral("qt6-wayland")},
+        {QStringLiteral("wayland-egl"), QStringLiteral("qt6-wayland")},
+    };
+    return packages.value(plugin);
+}
+
+bool IsWayland(const QString& plugin) { return plugin.startsWith(QLatin1String("wayland")); }
+
+QString StartFailure(const QString& fatal) {
+    const Displays& displays = Current();
+    const QString& plugin = displays.failed_plugin;
+    if (plugin.isEmpty()) return fatal.section(QLatin1Char('\n'), 0, 0);
+    if (displays.plugin_missing) {
+        const QString package = PackageOf(plugin);
+        if (package.isEmpty())
+            return QStringLiteral("there is no Qt platform plugin \"%1\"").arg(plugin);
+        return QStringLiteral("the Qt platform plugin \"%1\" is not installed (package %2)")
+            .arg(plugin, package);
+    }
+    if (plugin == QLatin1String("xcb")) {
+        if (displays.x.isEmpty())
+            return QStringLiteral("no X display to open the window on (DISPLAY is not set)");
+        return QStringLiteral("cannot open the X display %1").arg(displays.x);
+    }
+    if (IsWayland(plugin))
+        return QStringLiteral("cannot connect to the Wayland display %1").arg(displays.wayland);
+    return QStringLiteral("the Qt platform plugin \"%1\" cannot start").arg(plugin);
+}
+
+// "Could not find the Qt platform plugin "wayland" in """: the name between the first quotes.
+QString QuotedName(const QString& message) {
+    const qsizetype open = message.indexOf(QLatin1Char('"'));
+    const qsizetype close = message.indexOf(QLatin1Char('"'), open + 1);
+    return open < 0 || close < 0 ? QString() : message.mid(open + 1, close - open - 1);
+}
+
+void NotePluginFailure(const QString& message) {
+    Displays& displays = Current();
+    if (!displays.failed_plugin.isEmpty()) return;
+    if (message.startsWith(QLatin1String("Could not find the Qt platform plugin"))) {
+        displays.failed_plugin = QuotedName(message);
+        displays.plugin_missing = true;
+    } else if (message.startsWith(QLatin1String("Could not load the Qt platform plugin"))) {
+        displays.failed_plugin = QuotedName(message);
+        displays.plugin_missing = false;
+    }
+}
+
+void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // Both platform plugins warn and then exit(1) when their connection breaks; the X one can
+    // also end in libX11's own error handler, which prints lines of its own. Say it first.
+    if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+        Say(QStringLiteral("lost the connection to the X display %1").arg(Current().x));
+        std::_Exit(1);
+    }
+    if (message.startsWith(QLatin1String("The Wayland connection"))) {
+        Say(QStringLiteral("lost the connection to the Wayland display %1").arg(Current().wayland));
+        std::_Exit(1);
+    }
+    if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0)
+        NotePluginFailure(message);
+    if (type != QtFatalMsg) return;
+    // Qt would abort and dump core.
+    Say(Current().started ? message.section(QLatin1Char('\n'), 0, 0) : StartFailure(message));
+    std::_Exit(1);
+}
+
+}  // namespace
+
+void Say(const QString& text) {
+    std::fprintf(stderr, PEATORI_APP_NAME ": %s\n", text.toLocal8Bit().constData());
+}
+
+void InstallPlatformMessages(const QString& x_display, const QString& wayland_display) {
+    Current().x = x_display;
+    Current().wayland = wayland_display;
+    qInstallMessageHandler(Handle);
+}
+
+void PlatformStarted() { Current().started = true; }
+
+}  // namespace peatori

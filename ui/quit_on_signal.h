@@ -1,0 +1,9 @@
+#pragma once
+
+namespace peatori {
+
+// SIGTERM and SIGINT end the program as closing its window does: the event loop returns and
+// the program exits with status 0. Call once the application exists.
+void QuitOnTerminationSignals();
+
+}  // namespace peatori

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace peatori {
+
+// The 32 x 32 program icon and its nearest-neighbour enlargements by 2, 4 and 8, so that a
+// dock or a switcher that wants a large icon shows the pixel art crisp, not smoothed.
+QIcon ProgramIcon();
+
+}  // namespace peatori
