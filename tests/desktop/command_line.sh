@@ -4,6 +4,8 @@
 # refused in one line with exit status 2, and Qt's own options reach Qt.
 # Usage: command_line.sh PROGRAM MANUAL_PAGE VERSION
 set -u
+# Sanitizer builds: what libdbus keeps until the process ends is not the program's leak.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)/lsan.supp:print_suppressions=0"
 program="$1"
 manual="$2"
 version="$3"

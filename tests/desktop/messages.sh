@@ -4,6 +4,8 @@
 # library. A missing Japanese font is said in one line too, and the game runs on.
 # Usage: messages.sh PROGRAM [RUNS]   (RUNS: how many times the X server is killed, default 20)
 set -u
+# Sanitizer builds: what libdbus keeps until the process ends is not the program's leak.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)/lsan.supp:print_suppressions=0"
 program="$1"
 runs="${2:-20}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

@@ -5,6 +5,8 @@
 # needs.
 # Usage: session_bus.sh PROGRAM
 set -u
+# Sanitizer builds: what libdbus keeps until the process ends is not the program's leak.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)/lsan.supp:print_suppressions=0"
 program="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../e2e/xsession.sh"
