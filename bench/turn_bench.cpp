@@ -1,7 +1,7 @@
 // What a press of 次へ costs in the real main window: for a computer seat, from the press
 // until the table has been repainted; on the user's turn, from the press until the draw
-// dialog is on the screen. Whole games of 3 and 9 players, dealt as the setup dialog deals
-// them. Prints medians, 99th percentiles and the budgets; fails on no figure.
+// dialog is on the screen. Whole games of 3 and 9 players, each started with スタート and 開始
+// as the user starts one. Prints medians, 99th percentiles and the budgets; fails on no figure.
 //
 // Usage: turn_bench [--turns N]   (computer turns per player count, default 400)
 // The platform is Qt's: QT_QPA_PLATFORM=offscreen, or an X display.
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/rules.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/form2.h"
 #include "ui/form3.h"
 
 namespace {
@@ -44,8 +46,8 @@ double Percentile(std::vector<double> values, double p) {
     return values[index];
 }
 
-// Watches every event of the application: paints of the main window, and the draw
-// dialog's show, expose and first paint. Closes the dialog once it is on the screen.
+// Watches every event of the application: paints of the main window, and the show, expose
+// and first paint of the next dialog once armed. Closes that dialog once it is on the screen.
 class Watch final : public QObject {
   public:
     int paints = 0;
@@ -53,6 +55,7 @@ class Watch final : public QObject {
     Clock::time_point shown, exposed, painted, settled;
 
     void ArmDialog() {
+        armed_ = true;
         dialogSeen = false;
         dialog_ = nullptr;
         shown = exposed = painted = settled = {};
@@ -62,7 +65,8 @@ class Watch final : public QObject {
     bool eventFilter(QObject* object, QEvent* event) override {
         switch (event->type()) {
             case QEvent::Show:
-                if (auto* d = qobject_cast<QDialog*>(object)) {
+                if (auto* d = qobject_cast<QDialog*>(object); d && armed_) {
+                    armed_ = false;
                     dialog_ = d;
                     dialogSeen = true;
                     shown = Clock::now();
@@ -94,6 +98,7 @@ class Watch final : public QObject {
     }
 
   private:
+    bool armed_ = false;
     // The dialog is destroyed as it closes; late events of its window must not reach it.
     QPointer<QDialog> dialog_;
 };
@@ -124,17 +129,35 @@ void WaitExposed(QWidget& window) {
     Settle();
 }
 
+// スタート, then 開始 with the slider at seats, through the windows' own handlers: whether
+// 次へ is enabled afterwards is the main window's rule.
+void StartGame(peatori::Form1& window, int seats) {
+    QTimer::singleShot(0, &window, [seats] {
+        auto* setup = qobject_cast<peatori::Form2*>(QApplication::activeModalWidget());
+        if (!setup) {
+            std::fputs("turn_bench: the setup dialog did not open\n", stderr);
+            std::exit(1);
+        }
+        setup->Slider1->setValue(seats);
+        setup->Command1->click();
+    });
+    window.Command1->click();
+}
+
 // Alternate turns are timed the two ways, so that both see the same mix of hands.
 void PlayGames(peatori::Form1& window, Watch& watch, int seats, int computerTurns, Figures& f,
                DialogFigures& dialog) {
     int timed = 0;
     while (timed < computerTurns) {
-        // What 開始 in the setup dialog and the start button's handler do together.
-        peatori::NewGame(seats);
-        window.Command2->setEnabled(!peatori::Module1.GameOver);
+        StartGame(window, seats);
         ++f.games;
         Settle();
         while (window.Command2->isEnabled()) {
+            // A deal that ends the game at once leaves 次へ enabled; its press is refused.
+            if (peatori::Module1.GameOver) {
+                window.Command2->click();
+                continue;
+            }
             const bool user =
                 peatori::NextActiveSeat(peatori::Module1.CurrentSeat) == peatori::HumanSeat;
             if (user) {

@@ -1,7 +1,7 @@
 #include "display/table_rendering.h"
 
 #include "display/artwork.h"
-#include "display/table_surface.h"
+#include "display/panel_images.h"
 #include "engine/game_state.h"
 #include "engine/rules.h"
 #include "engine/status_texts.h"
@@ -16,55 +16,54 @@ constexpr std::uint32_t Red = 255;
 // One row at a 12-pixel pitch, never wrapped: the end of a long hand falls off the panel.
 QPoint CardPosition(int slot) { return {12 * slot + 1, 1}; }
 
-void WriteStatusTexts(TableSurface& surface) {
+void WriteStatusTexts(PanelImages& panels) {
     const GameState& g = Module1;
     for (int seat = 0; seat < SeatLimit; ++seat) {
         // Finished comes first; once the game is over the loser keeps the text the
         // settling gave it.
         if (g.Finished[seat]) {
-            surface.SetStatusText(seat, FinishedText);
+            panels.SetStatusText(seat, FinishedText);
         } else if (!g.Seated[seat]) {
-            surface.SetStatusText(seat, NotSeatedText);
+            panels.SetStatusText(seat, NotSeatedText);
         } else if (!g.GameOver) {
-            surface.SetStatusText(seat, CardsLeftText(g.HandCount[seat]));
+            panels.SetStatusText(seat, CardsLeftText(g.HandCount[seat]));
         }
     }
 }
 
-void PaintBackgrounds(TableSurface& surface) {
-    for (int seat = 0; seat < SeatLimit; ++seat) surface.SetPanelBackground(seat, Black);
-    surface.SetPanelBackground(Module1.TargetSeat, Red);
+void PaintBackgrounds(PanelImages& panels) {
+    for (int seat = 0; seat < SeatLimit; ++seat) panels.SetPanelBackground(seat, Black);
+    panels.SetPanelBackground(Module1.TargetSeat, Red);
 }
 
-void DrawUserHand(TableSurface& surface) {
+void DrawUserHand(PanelImages& panels) {
     const GameState& g = Module1;
     const QImage& sheet = CardFaceSheet();
     for (int card = 0; card < CardCount; ++card) {
         if (g.CardOwner[card] != HumanSeat) continue;
-        surface.CopyRect(HumanSeat, sheet, CellRect(CardCell(card)),
-                         CardPosition(g.CardSlot[card]));
+        panels.CopyRect(HumanSeat, sheet, CellRect(CardCell(card)), CardPosition(g.CardSlot[card]));
     }
 }
 
-void DrawOtherHands(TableSurface& surface) {
+void DrawOtherHands(PanelImages& panels) {
     const GameState& g = Module1;
     const QImage& back = SmallCardBack();
     for (int seat = 1; seat < SeatLimit; ++seat) {
-        surface.ClearPanel(seat);
+        panels.ClearPanel(seat);
         for (int slot = 0; slot < g.HandCount[seat]; ++slot) {
-            surface.CopyPicture(seat, back, CardPosition(slot));
+            panels.CopyPicture(seat, back, CardPosition(slot));
         }
     }
 }
 
 }  // namespace
 
-void RedrawTable(TableSurface& surface) {
-    WriteStatusTexts(surface);
+void RedrawTable(PanelImages& panels) {
+    WriteStatusTexts(panels);
     Module1.TargetSeat = NextActiveSeat(Module1.CurrentSeat);
-    PaintBackgrounds(surface);
-    DrawUserHand(surface);
-    DrawOtherHands(surface);
+    PaintBackgrounds(panels);
+    DrawUserHand(panels);
+    DrawOtherHands(panels);
 }
 
 }  // namespace peatori

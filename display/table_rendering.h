@@ -2,9 +2,9 @@
 
 namespace peatori {
 
-class TableSurface;
+class PanelImages;
 
 // Repaints all nine labels and panels from Module1 and sets Module1.TargetSeat.
-void RedrawTable(TableSurface& surface);
+void RedrawTable(PanelImages& panels);
 
 }  // namespace peatori

@@ -7,11 +7,6 @@ namespace peatori {
 
 namespace {
 
-void ClearTable() {
-    Windows().SetStatusText(HumanSeat, "");
-    for (int p = 0; p < SeatLimit; ++p) Windows().SetPanelBackground(p, 0);
-}
-
 void ResetCardsAndSeats() {
     GameState& g = Module1;
     g.CardSlot.fill(0);
@@ -58,9 +53,10 @@ void Deal() {
 
 void NewGame(int seatCount) {
     GameState& g = Module1;
-    ClearTable();
+    Windows().SetStatusText(HumanSeat, "");
     g.GameOver = false;
     g.SeatCount = static_cast<std::uint8_t>(seatCount);
+    for (int p = 0; p < SeatLimit; ++p) Windows().SetPanelBackground(p, 0);
     Random().Reseed();
     g.CurrentSeat = static_cast<std::uint8_t>(Random().Next() * g.SeatCount);
     ResetCardsAndSeats();

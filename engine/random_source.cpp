@@ -1,6 +1,7 @@
 #include "engine/random_source.h"
 
 #include <chrono>
+#include <utility>
 
 namespace peatori {
 
@@ -31,6 +32,8 @@ RandomSource* current = nullptr;
 
 RandomSource& Random() { return current ? *current : ClockSource(); }
 
-void UseRandomSource(RandomSource* source) { current = source; }
+RandomSource* UseRandomSource(RandomSource* source) { return std::exchange(current, source); }
+
+template class ScopedBinding<RandomSource, UseRandomSource>;
 
 }  // namespace peatori

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/scoped_binding.h"
 #include "engine/xoshiro256.h"
 
 namespace peatori {
@@ -50,7 +51,12 @@ class ClockRandomSource final : public SeededRandomSource {
 };
 
 RandomSource& Random();
-// Pass nullptr to go back to the clock-seeded source. The caller keeps ownership.
-void UseRandomSource(RandomSource* source);
+// Pass nullptr to go back to the clock-seeded source; returns the source used before
+// (nullptr: the clock's). The caller keeps ownership. ScopedRandomSource is the way to use it.
+RandomSource* UseRandomSource(RandomSource* source);
+
+// Uses source while it lives.
+using ScopedRandomSource = ScopedBinding<RandomSource, UseRandomSource>;
+extern template class ScopedBinding<RandomSource, UseRandomSource>;
 
 }  // namespace peatori

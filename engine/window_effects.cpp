@@ -1,14 +1,18 @@
 #include "engine/window_effects.h"
 
+#include <utility>
+
 namespace peatori {
 
 namespace {
 NoWindowEffects noWindows;
-WindowEffects* connected = &noWindows;
+WindowEffects* connected = nullptr;
 }  // namespace
 
-WindowEffects& Windows() { return *connected; }
+WindowEffects& Windows() { return connected ? *connected : noWindows; }
 
-void ConnectWindows(WindowEffects* effects) { connected = effects ? effects : &noWindows; }
+WindowEffects* ConnectWindows(WindowEffects* effects) { return std::exchange(connected, effects); }
+
+template class ScopedBinding<WindowEffects, ConnectWindows>;
 
 }  // namespace peatori

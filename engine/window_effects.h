@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/scoped_binding.h"
+
 namespace peatori {
 
 // What the rules do to the main window. The windows implement it; the game state evolves
@@ -34,7 +36,12 @@ class NoWindowEffects final : public WindowEffects {
 };
 
 WindowEffects& Windows();
-// Pass nullptr to disconnect. The caller keeps ownership.
-void ConnectWindows(WindowEffects* effects);
+// Pass nullptr to disconnect; returns what was connected (nullptr: nothing). The caller keeps
+// ownership. ScopedWindows is the way to use it.
+WindowEffects* ConnectWindows(WindowEffects* effects);
+
+// Connects effects while it lives.
+using ScopedWindows = ScopedBinding<WindowEffects, ConnectWindows>;
+extern template class ScopedBinding<WindowEffects, ConnectWindows>;
 
 }  // namespace peatori

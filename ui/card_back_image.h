@@ -1,22 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include <QAbstractButton>
 
 namespace peatori {
 
-// One large card back of the draw dialog, shown at its own size; reports a press on it.
-class CardBackImage final : public QWidget {
+// One large card back of the draw dialog, shown at its own size: a button that takes no
+// focus and shows no press, so a click on it (press and release) is all it adds to a picture.
+class CardBackImage final : public QAbstractButton {
     Q_OBJECT
 
   public:
     explicit CardBackImage(QWidget* parent);
 
-  signals:
-    void Pressed();
+    QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* event) override;
 };
 
 }  // namespace peatori

@@ -77,11 +77,8 @@ Form1::Form1() : QWidget(nullptr, MainWindowFlags) {
 
     // The load: no game exists yet.
     Module1.CurrentSeat = NoSeat;
-    ConnectWindows(this);
     SetAccessibleNames();
 }
-
-Form1::~Form1() { ConnectWindows(nullptr); }
 
 void Form1::CreateArrows() {
     const QString up = QStringLiteral("↑");
@@ -129,41 +126,38 @@ void Form1::Command1Click() {
 
 void Form1::Command2Click() { PlayTurn(); }
 
-void Form1::SetStatusText(int seat, std::string_view utf8Text) {
-    panels_.SetStatusText(seat, utf8Text);
+void Form1::ShowStatus(int seat) {
     Label10[seat]->setText(panels_.StatusText(seat));
     DescribeSeat(seat);
 }
 
-void Form1::SetPanelBackground(int seat, std::uint32_t colour) {
-    panels_.SetPanelBackground(seat, colour);
-    Picture1[seat]->Repaint();
+void Form1::ShowPanel(int seat) { Picture1[seat]->Show(panels_.Panel(seat)); }
+
+void Form1::Effects::SetStatusText(int seat, std::string_view text) {
+    window_.panels_.SetStatusText(seat, text);
+    window_.ShowStatus(seat);
 }
 
-void Form1::DisableNextTurn() { Command2->setEnabled(false); }
+void Form1::Effects::SetPanelBackground(int seat, std::uint32_t colour) {
+    window_.panels_.SetPanelBackground(seat, colour);
+    window_.ShowPanel(seat);
+}
 
-// Every redraw sets the user's status text, or leaves the "負け" that the settling wrote
-// just after its last recount, so the user's panel is already described by then.
-void Form1::RedrawTable() { peatori::RedrawTable(static_cast<TableSurface&>(*this)); }
+void Form1::Effects::DisableNextTurn() { window_.Command2->setEnabled(false); }
 
-void Form1::ShowDrawDialog() {
-    Form3 draw(this);
+// Drawn whole into the images first, then shown: the user's panel is described once, from
+// the finished hand.
+void Form1::Effects::RedrawTable() {
+    peatori::RedrawTable(window_.panels_);
+    for (int seat = 0; seat < SeatLimit; ++seat) {
+        window_.ShowStatus(seat);
+        window_.ShowPanel(seat);
+    }
+}
+
+void Form1::Effects::ShowDrawDialog() {
+    Form3 draw(&window_);
     draw.exec();
-}
-
-void Form1::ClearPanel(int seat) {
-    panels_.ClearPanel(seat);
-    Picture1[seat]->Repaint();
-}
-
-void Form1::CopyRect(int seat, const QImage& source, const QRect& from, QPoint to) {
-    panels_.CopyRect(seat, source, from, to);
-    Picture1[seat]->Repaint();
-}
-
-void Form1::CopyPicture(int seat, const QImage& source, QPoint to) {
-    panels_.CopyPicture(seat, source, to);
-    Picture1[seat]->Repaint();
 }
 
 // Accessibility: names and descriptions for screen readers. Nothing visible changes.

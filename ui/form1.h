@@ -7,7 +7,6 @@
 #include <array>
 
 #include "display/panel_images.h"
-#include "display/table_surface.h"
 #include "engine/game_state.h"
 #include "engine/window_effects.h"
 #include "ui/seat_panel.h"
@@ -15,16 +14,16 @@
 namespace peatori {
 
 // The main window: the table, the arrows of the order of play, and the two buttons that
-// drive the game. The rules reach it as their window effects, the rendering as its surface.
+// drive the game. The rules reach it through its window effects, connected while it lives:
+// they change the panel images, and the controls then show what the images hold.
 //
 // The hidden holders of the card-face sheet and the small card back need no widgets here:
 // the artwork module keeps both pictures and the rendering copies from it directly.
-class Form1 final : public QWidget, public WindowEffects, public TableSurface {
+class Form1 final : public QWidget {
     Q_OBJECT
 
   public:
     Form1();
-    ~Form1() override;
 
     // The controls under their own names; the window owns them.
     std::array<SeatPanel*, SeatLimit> Picture1{};
@@ -45,27 +44,36 @@ class Form1 final : public QWidget, public WindowEffects, public TableSurface {
     // What the panels show, apart from the labels on top.
     const PanelImages& Panels() const { return panels_; }
 
-    // WindowEffects and TableSurface; the status text and the background serve both.
-    void SetStatusText(int seat, std::string_view utf8Text) override;
-    void SetPanelBackground(int seat, std::uint32_t colour) override;
-    void DisableNextTurn() override;
-    void RedrawTable() override;
-    void ShowDrawDialog() override;
-    void ClearPanel(int seat) override;
-    void CopyRect(int seat, const QImage& source, const QRect& from, QPoint to) override;
-    void CopyPicture(int seat, const QImage& source, QPoint to) override;
-
   private:
+    class Effects final : public WindowEffects {
+      public:
+        explicit Effects(Form1& window) : window_(window) {}
+        void SetStatusText(int seat, std::string_view text) override;
+        void DisableNextTurn() override;
+        void SetPanelBackground(int seat, std::uint32_t colour) override;
+        void RedrawTable() override;
+        void ShowDrawDialog() override;
+
+      private:
+        Form1& window_;
+    };
+
     void CreateArrows();
     void CreatePanels();
     void CreateButtons();
     void Command1Click();
     void Command2Click();
+    // The controls catch up with the panel images.
+    void ShowStatus(int seat);
+    void ShowPanel(int seat);
     // For screen readers; nothing visible changes.
     void SetAccessibleNames();
     void DescribeSeat(int seat);
 
     PanelImages panels_;
+    Effects effects_{*this};
+    // Declared last, so it ends first: the rules never reach a window being torn down.
+    ScopedWindows connection_{effects_};
 };
 
 }  // namespace peatori

@@ -59,6 +59,11 @@ Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
     SetAccessibleNames();
 }
 
+// QDialog's own showEvent centres the dialog over its parent. Passing it over leaves the
+// placement to the window system, as for any new window; the parent still makes the dialog
+// modal over the main window and transient for it.
+void Form2::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
+
 void Form2::ShowPlayerCount(int players) {
     Label1->setText(QString::number(players) + QStringLiteral("人"));
     Label1->setAccessibleDescription(Label1->text());

@@ -23,6 +23,9 @@ class Form2 final : public QDialog {
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void ShowPlayerCount(int players);
     void Command1Click();

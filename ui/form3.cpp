@@ -1,12 +1,12 @@
 #include "ui/form3.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
 
 #include "engine/game_state.h"
-#include "ui/card_back_accessibility.h"
 #include "ui/placed.h"
 #include "ui/skip_taskbar.h"
 
@@ -15,6 +15,8 @@ namespace peatori {
 Form3::Form3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("カードを引く"));
+    // Set, though empty: left unset, a window shows its parent's icon.
+    setWindowIcon(QIcon());
     setFixedSize(312, 160);
 
     // With no border of its own the window needs this outline; clicks pass through it.
@@ -31,7 +33,7 @@ Form3::Form3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
         Image1[i] = Placed(new CardBackImage(this), QStringLiteral("Image1_%1").arg(i),
                            {16 + 16 * i, 24, 61, 85});
         Image1[i]->setVisible(i == 0);
-        connect(Image1[i], &CardBackImage::Pressed, this, &QDialog::accept);
+        connect(Image1[i], &CardBackImage::clicked, this, &QDialog::accept);
     }
 
     ShowTargetHand();
@@ -66,9 +68,8 @@ void Form3::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-// Accessibility: the backs are buttons to a screen reader. Nothing visible changes.
+// Accessibility: the backs are buttons to a screen reader already. Nothing visible changes.
 void Form3::SetAccessibleNames() {
-    InstallCardBackAccessibility();
     Label1->setAccessibleName(Label1->text());
     for (int i = 0; i < BackCount; ++i) {
         Image1[i]->setAccessibleName(QStringLiteral("カード%1").arg(i + 1));

@@ -9,7 +9,7 @@
 
 namespace peatori {
 
-// The draw dialog: the hand drawn from as a fan of backs. A press on any back closes it;
+// The draw dialog: the hand drawn from as a fan of backs. A click on any back closes it;
 // which one is of no consequence, as the card is chosen at random afterwards.
 class Form3 final : public QDialog {
     Q_OBJECT

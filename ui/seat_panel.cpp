@@ -4,12 +4,15 @@
 
 namespace peatori {
 
-namespace {
-
-class PanelDrawing final : public QWidget {
+class SeatPanel::Drawing final : public QWidget {
   public:
-    PanelDrawing(const QImage& drawing, QWidget* parent) : QWidget(parent), drawing_(drawing) {
+    Drawing(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void Show(const QImage& image) {
+        image_ = image;
+        update();
     }
 
   protected:
@@ -17,17 +20,15 @@ class PanelDrawing final : public QWidget {
         QPainter painter(this);
         // Pixel art: on a scaled screen every pixel grows into a block, never a blur.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QPoint(0, 0), drawing_);
+        painter.drawImage(QPoint(0, 0), image_);
     }
 
   private:
-    const QImage& drawing_;
+    QImage image_;
 };
 
-}  // namespace
-
 SeatPanel::SeatPanel(const QImage& drawing, QWidget* parent)
-    : QFrame(parent), area_(new PanelDrawing(drawing, this)) {
+    : QFrame(parent), area_(new Drawing(drawing, this)) {
     // WinPanel is always two pixels wide, whatever the line width says.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     resize(drawing.width() + 2 * frameWidth(), drawing.height() + 2 * frameWidth());
@@ -36,6 +37,8 @@ SeatPanel::SeatPanel(const QImage& drawing, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void SeatPanel::Repaint() { area_->update(); }
+QWidget* SeatPanel::DrawingArea() const { return area_; }
+
+void SeatPanel::Show(const QImage& drawing) { area_->Show(drawing); }
 
 }  // namespace peatori

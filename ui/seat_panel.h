@@ -5,19 +5,20 @@
 
 namespace peatori {
 
-// A seat's panel: a sunken two-pixel border around a 141 x 21 drawing area that shows an
-// image kept elsewhere, so the drawing survives covering, minimizing and restoring. Labels
-// placed on the drawing area lie over the cards and are cut off at its edges.
+// A seat's panel: a sunken two-pixel border around a drawing area the size of its image,
+// which it keeps (Qt shares the pixels until either side changes them), so the drawing
+// survives covering, minimizing and restoring. Labels placed on the drawing area lie over
+// the cards and are cut off at its edges.
 class SeatPanel final : public QFrame {
   public:
     SeatPanel(const QImage& drawing, QWidget* parent);
 
-    QWidget* DrawingArea() const { return area_; }
-    // Call after the image has changed.
-    void Repaint();
+    QWidget* DrawingArea() const;
+    void Show(const QImage& drawing);
 
   private:
-    QWidget* area_;
+    class Drawing;
+    Drawing* area_;
 };
 
 }  // namespace peatori

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/panel_images.h"
-#include "display/surface_windows.h"
+#include "display/panel_windows.h"
 #include "engine/game_state.h"
 #include "engine/random_source.h"
 #include "engine/rules.h"
@@ -120,15 +120,7 @@ const GameCase GameCases[] = {
 
 class TableAfterGame : public ::testing::TestWithParam<GameCase> {
   protected:
-    void SetUp() override {
-        ConnectWindows(&windows_);
-        UseRandomSource(&random_);
-    }
-    void TearDown() override {
-        ConnectWindows(nullptr);
-        UseRandomSource(nullptr);
-        Module1 = GameState{};
-    }
+    void TearDown() override { Module1 = GameState{}; }
 
     void Play(const GameCase& game) {
         random_.Add(DealScript(game.currentSeat, game.hands));
@@ -138,8 +130,10 @@ class TableAfterGame : public ::testing::TestWithParam<GameCase> {
     }
 
     PanelImages panels_;
-    SurfaceWindows windows_{panels_};
+    PanelWindows windows_{panels_};
     testing::ScriptedRandom random_;
+    ScopedWindows connectWindows_{windows_};
+    ScopedRandomSource useRandom_{random_};
 };
 
 TEST_P(TableAfterGame, ShowsTheStateWorkedOutByHand) {

@@ -15,18 +15,12 @@ namespace peatori::testing {
 // A zeroed store, a recording window and a scripted random source for every test.
 class EngineTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Module1 = GameState{};
-        ConnectWindows(&windows);
-        UseRandomSource(&random);
-    }
-    void TearDown() override {
-        ConnectWindows(nullptr);
-        UseRandomSource(nullptr);
-    }
+    void SetUp() override { Module1 = GameState{}; }
 
     RecordingWindows windows;
     ScriptedRandom random;
+    ScopedWindows connectWindows{windows};
+    ScopedRandomSource useRandom{random};
 };
 
 }  // namespace peatori::testing

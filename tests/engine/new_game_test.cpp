@@ -70,12 +70,11 @@ TEST_F(NewGameTest, CurrentSeatIsTheFloorOfTheFirstValueTimesTheSeatCount) {
     for (const Case& c : {Case{0.0, 3, 0}, Case{0.3333, 3, 0}, Case{0.3334, 3, 1},
                           Case{0.9999999, 3, 2}, Case{0.5, 4, 2}, Case{0.9999999, 9, 8}}) {
         ScriptedRandom values;
-        UseRandomSource(&values);
+        const ScopedRandomSource useValues(values);
         values.Add({c.u});
         for (int card = 0; card < CardCount; ++card) values.Add({ValueFor(card, CardCount)});
         NewGame(c.seatCount);
         EXPECT_EQ(Module1.CurrentSeat, c.seat) << "u " << c.u << " of " << c.seatCount;
-        UseRandomSource(&random);
     }
 }
 
@@ -98,17 +97,26 @@ TEST_F(NewGameTest, ARejectedCardCostsOneDrawAndTheNextValueDecides) {
     EXPECT_EQ(Module1.CardOwner[JokerCard], 2);
 }
 
-TEST_F(NewGameTest, ClearsTheTableFirstAndRedrawsLast) {
+// The user's line is emptied before the game is marked as running and the seat count set,
+// the panels blackened after that and before the first re-seed; the redraw comes last.
+TEST_F(NewGameTest, ClearsTheTableInStepWithTheResetAndRedrawsLast) {
     random.Add(
         DealScript(0, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 26, 27, 28, 29, 30},
                        {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 39, 40, 41, 42, 43},
                        {31, 32, 33, 34, 35, 36, 37, 38, 44, 45, 46, 47, 48, 49, 50, 51, 52}}));
+    Module1.GameOver = true;
+    Module1.SeatCount = 9;
+    windows.state = [this] {
+        return "over " + std::to_string(Module1.GameOver) + ", seats " +
+               std::to_string(Module1.SeatCount) + ", reseeds " + std::to_string(random.Reseeds());
+    };
     NewGame(3);
 
-    std::vector<std::string> expected{"text 0 "};
-    for (int p = 0; p < SeatLimit; ++p)
-        expected.push_back("background " + std::to_string(p) + " 0");
-    expected.emplace_back("redraw");
+    std::vector<std::string> expected{"text 0  | over 1, seats 9, reseeds 0"};
+    for (int p = 0; p < SeatLimit; ++p) {
+        expected.push_back("background " + std::to_string(p) + " 0 | over 0, seats 3, reseeds 0");
+    }
+    expected.emplace_back("redraw | over 0, seats 3, reseeds 4");
     EXPECT_EQ(windows.events, expected);
     EXPECT_FALSE(Module1.GameOver);
 }

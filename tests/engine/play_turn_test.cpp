@@ -63,7 +63,7 @@ class DialogWatch final : public WindowEffects {
 
 TEST_F(PlayTurnTest, TheUsersTurnShowsTheDialogBeforeTheCardMoves) {
     DialogWatch watch;
-    ConnectWindows(&watch);
+    const ScopedWindows connectWatch(watch);
     SeatTable(4, 3);
     DealFourHands();
     random.Add({ValueFor(1, 2)});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -83,20 +84,14 @@ void CheckSettled(const GameState& g, const std::array<bool, SeatLimit>& finishe
     ASSERT_EQ(g.TargetSeat, NextActiveSeat(g.CurrentSeat));
 }
 
-class RandomGamesTest : public ::testing::TestWithParam<int> {
-  protected:
-    void TearDown() override {
-        ConnectWindows(nullptr);
-        UseRandomSource(nullptr);
-    }
-};
+class RandomGamesTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomGamesTest, EverySettledStateKeepsTheInvariants) {
     const int seatCount = GetParam();
     CountingRandom random(20261218u + static_cast<unsigned>(seatCount));
     TableStandIn table;
-    UseRandomSource(&random);
-    ConnectWindows(&table);
+    const ScopedRandomSource useRandom(random);
+    const ScopedWindows connectTable(table);
     Module1 = GameState{};
     Module1.CurrentSeat = NoSeat;
     // When to abandon a game comes from a stream of its own, apart from the rules' draws.
@@ -154,8 +149,9 @@ TEST(WindowEffectsTest, TheStateEvolvesTheSameWithoutWindows) {
     for (int connected = 0; connected < 2; ++connected) {
         SeededRandomSource random(77);
         TableStandIn table;
-        UseRandomSource(&random);
-        ConnectWindows(connected ? &table : nullptr);
+        const ScopedRandomSource useRandom(random);
+        std::optional<ScopedWindows> connectTable;
+        if (connected) connectTable.emplace(table);
         Module1 = GameState{};
         for (int game = 0; game < 20; ++game) {
             NewGame(3 + game % 7);
@@ -163,8 +159,6 @@ TEST(WindowEffectsTest, TheStateEvolvesTheSameWithoutWindows) {
         }
         played[connected] = Module1;
         played[connected].TargetSeat = 0;  // the redraw's to compute
-        ConnectWindows(nullptr);
-        UseRandomSource(nullptr);
     }
     EXPECT_EQ(played[0].CardOwner, played[1].CardOwner);
     EXPECT_EQ(played[0].CardSlot, played[1].CardSlot);

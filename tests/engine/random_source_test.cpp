@@ -78,8 +78,8 @@ TEST(ClockRandomSourceTest, ReseedsInTheSameTickGiveDifferentStreams) {
     EXPECT_EQ(streams.size(), 1000u);
 }
 
+// Every test binds its sources through guards, so here nothing is bound.
 TEST(ClockRandomSourceTest, TheProgramDefaultIsTheClockSource) {
-    UseRandomSource(nullptr);
     EXPECT_NE(dynamic_cast<ClockRandomSource*>(&Random()), nullptr);
 }
 

@@ -1,18 +1,24 @@
 #include "tests/support/recording_windows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace peatori::testing {
 
 void RecordingWindows::SetStatusText(int seat, std::string_view text) {
-    events.push_back("text " + std::to_string(seat) + " " + std::string(text));
+    Record("text " + std::to_string(seat) + " " + std::string(text));
 }
-void RecordingWindows::DisableNextTurn() { events.emplace_back("disable next"); }
+void RecordingWindows::DisableNextTurn() { Record("disable next"); }
 void RecordingWindows::SetPanelBackground(int seat, std::uint32_t colour) {
-    events.push_back("background " + std::to_string(seat) + " " + std::to_string(colour));
+    Record("background " + std::to_string(seat) + " " + std::to_string(colour));
 }
-void RecordingWindows::RedrawTable() { events.emplace_back("redraw"); }
-void RecordingWindows::ShowDrawDialog() { events.emplace_back("draw dialog"); }
+void RecordingWindows::RedrawTable() { Record("redraw"); }
+void RecordingWindows::ShowDrawDialog() { Record("draw dialog"); }
+
+void RecordingWindows::Record(std::string event) {
+    if (state) event += " | " + state();
+    events.push_back(std::move(event));
+}
 
 int RecordingWindows::Count(const std::string& event) const {
     return static_cast<int>(std::count(events.begin(), events.end(), event));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ class RecordingWindows final : public WindowEffects {
 
     std::vector<std::string> events;
     int Count(const std::string& event) const;
+
+    // When set, each event is followed by " | " and what it returns at that moment, so a
+    // test sees the store as each effect met it.
+    std::function<std::string()> state;
+
+  private:
+    void Record(std::string event);
 };
 
 }  // namespace peatori::testing

@@ -133,7 +133,8 @@ TEST_F(AccessibilityTest, DrawDialogBacksAreButtonsThatDrawWhenPressed) {
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
-        pressed = !draw.isVisible();
+        // Qt's button acts as a click does: down, and up again a moment later.
+        pressed = QTest::qWaitFor([&draw] { return !draw.isVisible(); });
         if (!pressed) draw.reject();
     });
     EXPECT_TRUE(pressed) << "the press action did not close the draw dialog";

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,9 @@ void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
 
 class DrawDialogClick : public MainWindowTest, public ::testing::WithParamInterface<ClickCase> {};
 
-TEST_P(DrawDialogClick, APressOnAnyBackClosesItAndTheTurnGoesOn) {
+TEST_P(DrawDialogClick, AClickOnAnyBackClosesItAndTheTurnGoesOn) {
     StartGame(2, FourteenBacksDeal);
-    // The card is the random value's choice: the twelfth card, whichever back is pressed.
+    // The card is the random value's choice: the twelfth card, whichever back is clicked.
     random.Add({ValueFor(11, 14)});
     bool closed = false;
     PressNext([&](Form3& dialog) {
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Backs, DrawDialogClick,
                                            ClickCase{"LastBackCorner", {284, 108}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DrawDialog, PressesBesideTheBacksAndKeysDoNothing) {
+TEST_F(DrawDialog, ClicksBesideTheBacksAndKeysDoNothing) {
     StartGame(2, OneBackDeal);
     random.Add({ValueFor(0, 1)});
     std::vector<bool> stillOpen;
@@ -132,6 +133,29 @@ TEST_F(DrawDialog, PressesBesideTheBacksAndKeysDoNothing) {
         QTest::mouseClick(dialog.Image1[0], Qt::LeftButton);
     });
     EXPECT_EQ(stillOpen, std::vector<bool>(7, true));
+    EXPECT_TRUE(Module1.GameOver);
+}
+
+// A back acts on the click: the press alone, or a press released away from the backs, leaves
+// the dialog open.
+TEST_F(DrawDialog, OnlyAPressAndReleaseOnABackCloseIt) {
+    StartGame(2, OneBackDeal);
+    random.Add({ValueFor(0, 1)});
+    std::vector<bool> open;
+    PressNext([&](Form3& dialog) {
+        QWindow* window = dialog.windowHandle();
+        const QPoint onBack(20, 60);
+        QTest::mousePress(window, Qt::LeftButton, {}, onBack);
+        open.push_back(dialog.isVisible());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(150, 135));
+        open.push_back(dialog.isVisible());
+        QTest::mousePress(window, Qt::LeftButton, {}, onBack);
+        open.push_back(dialog.isVisible());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, onBack);
+        open.push_back(dialog.isVisible());
+        if (dialog.isVisible()) dialog.reject();
+    });
+    EXPECT_EQ(open, (std::vector<bool>{true, true, true, false}));
     EXPECT_TRUE(Module1.GameOver);
 }
 
@@ -161,17 +185,22 @@ TEST_F(DrawDialog, EachOpeningStartsFresh) {
     EXPECT_EQ(shown, expected);
 }
 
-TEST_F(DrawDialog, IsCentredOnTheScreenOverTheMainWindow) {
+// No icon, not even the main window's, which a window without one of its own shows.
+TEST_F(DrawDialog, IsCentredOnTheScreenOverTheMainWindowWithNoIcon) {
     StartGame(2, OneBackDeal);
     random.Add({ValueFor(0, 1)});
     QRect placed;
     bool modal = false;
+    bool iconless = false;
     PressNext([&](Form3& dialog) {
         placed = dialog.frameGeometry();
         modal = dialog.isModal() && dialog.parentWidget() == &window;
+        iconless = dialog.windowIcon().isNull() && dialog.windowHandle()->icon().isNull();
         QTest::mouseClick(dialog.Image1[0], Qt::LeftButton);
     });
     EXPECT_TRUE(modal);
+    EXPECT_TRUE(iconless);
+    EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(placed.center(), window.screen()->geometry().center());
     EXPECT_EQ(placed.size(), QSize(312, 160));
 }

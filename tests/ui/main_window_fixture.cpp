@@ -2,7 +2,6 @@
 
 #include <QTest>
 
-#include "engine/random_source.h"
 #include "engine/rules.h"
 #include "tests/ui/modal.h"
 
@@ -15,12 +14,9 @@ bool SameGame(const GameState& a, const GameState& b) {
 }
 
 MainWindowTest::MainWindowTest() {
-    UseRandomSource(&random);
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
 }
-
-MainWindowTest::~MainWindowTest() { UseRandomSource(nullptr); }
 
 void MainWindowTest::WithSetupDialog(const std::function<void(Form2&)>& action) {
     OnNextModal([action](QDialog& dialog) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/random_source.h"
 #include "tests/support/scripted_random.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -24,7 +25,6 @@ bool SameGame(const GameState& a, const GameState& b);
 class MainWindowTest : public ::testing::Test {
   protected:
     MainWindowTest();
-    ~MainWindowTest() override;
 
     // Presses スタート and runs action on the setup dialog it opens.
     void WithSetupDialog(const std::function<void(Form2&)>& action);
@@ -35,6 +35,7 @@ class MainWindowTest : public ::testing::Test {
     void PressNext(const std::function<void(Form3&)>& action = {});
 
     ScriptedRandom random;
+    ScopedRandomSource useRandom{random};
     FreshStore store;
     Form1 window;
 };

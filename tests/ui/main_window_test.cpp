@@ -5,9 +5,12 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QTest>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/window_effects.h"
+#include "tests/support/recording_windows.h"
 #include "tests/ui/deals.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/printers.h"
@@ -132,18 +135,29 @@ TEST_F(MainWindow, EveryTextHasItsGlyphsInTheFontItIsShownIn) {
     }
 }
 
-TEST(MainWindowLifetime, TheRulesReachTheWindowOnlyWhileItExists) {
-    WindowEffects* connected = nullptr;
-    {
+// Two main windows, either closed first: the rules reach the one still open, and once both
+// are gone whatever was connected before them, never a destroyed window.
+TEST(MainWindowLifetime, TheRulesReachTheWindowStillOpen) {
+    for (const bool firstClosesFirst : {true, false}) {
+        SCOPED_TRACE(firstClosesFirst ? "first closes first" : "second closes first");
         FreshStore store;
-        Form1 window;
-        connected = &Windows();
-        EXPECT_EQ(connected, static_cast<WindowEffects*>(&window));
+        RecordingWindows before;
+        const ScopedWindows connectBefore(before);
+        auto first = std::make_unique<Form1>();
+        auto second = std::make_unique<Form1>();
+        (firstClosesFirst ? first : second).reset();
+        Form1& open = first ? *first : *second;
+        open.Command2->setEnabled(true);
+
+        Windows().SetStatusText(HumanSeat, "負け");
+        Windows().DisableNextTurn();
+        EXPECT_EQ(open.Label10[HumanSeat]->text().toStdString(), "負け");
+        EXPECT_FALSE(open.Command2->isEnabled());
+
+        (first ? first : second).reset();
+        Windows().SetStatusText(HumanSeat, "エラー(すみません)");
+        EXPECT_EQ(before.events, std::vector<std::string>{"text 0 エラー(すみません)"});
     }
-    EXPECT_NE(&Windows(), connected);
-    // Nothing is left to write into: this must not touch the destroyed window.
-    Windows().SetStatusText(HumanSeat, "負け");
-    Windows().DisableNextTurn();
 }
 
 }  // namespace

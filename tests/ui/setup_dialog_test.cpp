@@ -136,7 +136,8 @@ TEST_F(SetupDialogStart, OpensWithFocusOnStartAndTabsToCancelThenSlider) {
 }
 
 TEST_F(SetupDialogStart, ReopeningAfterANinePlayerGameShowsThreeAgain) {
-    UseRandomSource(nullptr);  // any nine-seat deal will do
+    ClockRandomSource clock;  // any nine-seat deal will do
+    const ScopedRandomSource useClock(clock);
     WithSetupDialog([](Form2& dialog) {
         QTest::keyClick(dialog.Slider1, Qt::Key_End);
         QTest::mouseClick(dialog.Command1, Qt::LeftButton);
@@ -163,6 +164,27 @@ TEST_F(SetupDialogStart, StartReplacesAGameInProgress) {
     EXPECT_EQ(Module1.HandCount[2], 1);
     EXPECT_TRUE(Module1.Finished[1]);
     EXPECT_EQ(window.Label10[1]->text().toStdString(), "あがり");
+}
+
+// Placed by the window system like any new window, not centred over the main window by Qt;
+// still modal over the main window, which takes no click meanwhile.
+TEST_F(SetupDialogStart, OpensWhereTheWindowSystemPutsItModalOverTheMainWindow) {
+    StartGame(2, FourteenBacksDeal);
+    const GameState before = Module1;
+    window.move(300, 200);
+    QRect placed;
+    bool modalOverWindow = false;
+    WithSetupDialog([&](Form2& dialog) {
+        placed = dialog.frameGeometry();
+        modalOverWindow = dialog.isModal() && dialog.parentWidget() == &window &&
+                          QApplication::activeModalWidget() == &dialog;
+        ClickAt(window, window.Command2->geometry().center());
+        dialog.reject();
+    });
+    // Qt's centring would put the two centres within a pixel or two of each other.
+    EXPECT_GT((placed.center() - window.frameGeometry().center()).manhattanLength(), 8);
+    EXPECT_TRUE(modalOverWindow);
+    EXPECT_TRUE(SameGame(Module1, before)) << "次へ played a turn behind the dialog";
 }
 
 // The slider on its own: keys and the mouse, with Label1 following every value.

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "display/panel_images.h"
-#include "display/surface_windows.h"
+#include "display/panel_windows.h"
 #include "engine/game_state.h"
 #include "engine/random_source.h"
 #include "engine/rules.h"
@@ -76,17 +76,15 @@ std::optional<Options> Parse(int argc, char** argv) {
 int PlayGame(const Options& options, PanelImages& panels) {
     // Re-seeds are ignored: the same seed gives the same game, whatever the clock says.
     peatori::SeededRandomSource random(options.seed);
-    peatori::SurfaceWindows windows(panels);
-    peatori::UseRandomSource(&random);
-    peatori::ConnectWindows(&windows);
+    peatori::PanelWindows windows(panels);
+    const peatori::ScopedRandomSource useRandom(random);
+    const peatori::ScopedWindows connectWindows(windows);
     peatori::NewGame(options.players);
     int played = 0;
     while (!Module1.GameOver && (options.turns < 0 || played < options.turns)) {
         peatori::PlayTurn();
         ++played;
     }
-    peatori::ConnectWindows(nullptr);
-    peatori::UseRandomSource(nullptr);
     return played;
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "display/table_surface.h"
+#include "display/panel_images.h"
 #include "engine/window_effects.h"
 
 namespace peatori {
 
-// Lets the rules draw onto a table surface with no window: texts, backgrounds and redraws
-// go to the surface; the next-turn button and the draw dialog do not exist here.
-class SurfaceWindows final : public WindowEffects {
+// Lets the rules draw onto panel images with no window: texts, backgrounds and redraws go
+// to the images; the next-turn button and the draw dialog do not exist here.
+class PanelWindows final : public WindowEffects {
   public:
-    explicit SurfaceWindows(TableSurface& surface) : surface_(surface) {}
+    explicit PanelWindows(PanelImages& panels) : panels_(panels) {}
 
     void SetStatusText(int seat, std::string_view text) override;
     void DisableNextTurn() override {}
@@ -18,7 +18,7 @@ class SurfaceWindows final : public WindowEffects {
     void ShowDrawDialog() override {}
 
   private:
-    TableSurface& surface_;
+    PanelImages& panels_;
 };
 
 }  // namespace peatori
