@@ -22,5 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What dpkg-shlibdeps cannot see: the X11 platform plugin Qt loads at run time, and a font
 # with the Japanese glyphs every text needs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-qpa-plugins")
+# Where an X display exists, XWayland included, the program runs on X11, where the window
+# manager honours its placement and taskbar hints; Qt's Wayland plugin serves the Wayland
+# sessions that have no X server at all.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

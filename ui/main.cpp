@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ui/command_line.h"
+#include "ui/fixed_size_windows.h"
 #include "ui/font_check.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     peatori::PlatformStarted();
     peatori::QuitOnTerminationSignals();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        peatori::KeepFixedSizeWindowsNormal();
 
     peatori::SetUpFonts();
     if (!peatori::FontsShowJapanese()) {

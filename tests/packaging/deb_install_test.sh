@@ -31,6 +31,8 @@ for needed in "fonts-ipafont-gothic | fonts-noto-cjk" qt6-qpa-plugins libqt6widg
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed"
 done
 
+[[ ", $(dpkg-deb -f "$deb" Recommends)," == *", qt6-wayland,"* ]] || fail "Recommends lacks qt6-wayland"
+
 removed=no
 remove_package() {
     [ $removed = yes ] && return 0

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The program on a Wayland compositor (weston's headless backend) through Qt's Wayland plugin,
+# chosen by the program itself where no X display is named: it shows its main window with its
+# app id (the desktop entry's name), title and fixed size, ends cleanly when told to, and says
+# in one line when the compositor goes away under it.
+# Usage: wayland.sh PROGRAM DESKTOP_ENTRY
+set -u
+# Sanitizer builds: Qt's Wayland plugin leaves libwayland's objects, and those of a plugin it
+# has unloaded, to the end of the process, where the leak checker cannot tell them from ours;
+# the program's own leaks are checked in the X11 runs.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+program="$1"
+entry="$2"
+scratch="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+socket="peatori-test-$$"
+compositor=""
+start_compositor() {
+    weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+        >"$scratch/weston.log" 2>&1 &
+    compositor=$!
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/$socket" ] && return 0
+        sleep 0.05
+    done
+    echo "weston did not start:"; cat "$scratch/weston.log"
+    return 1
+}
+stop_compositor() {
+    [ -n "$compositor" ] || return 0
+    kill "$compositor" 2>/dev/null
+    wait "$compositor" 2>/dev/null
+    compositor=""
+}
+trap 'stop_compositor; rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+run=(env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE WAYLAND_DISPLAY="$socket")
+
+# The requests the program sends, as libwayland's debug output shows them.
+start_compositor || exit 1
+"${run[@]}" WAYLAND_DEBUG=client "$program" 2>"$scratch/client.log" &
+pid=$!
+shown=no
+for _ in $(seq 200); do
+    # The first frame: a buffer attached to the surface of the xdg_toplevel, then committed.
+    grep -q 'xdg_toplevel@.*set_app_id' "$scratch/client.log" &&
+        grep -q 'wl_surface@.*\.attach(wl_buffer' "$scratch/client.log" && { shown=yes; break; }
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.05
+done
+[ $shown = yes ] || fail "no window shown on the compositor"
+request() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$scratch/client.log" | head -n1 | sed 's/^[^.]*\.//'; }
+app_id="$(basename "$entry" .desktop)"
+for want in "set_app_id(\"$app_id\")" 'set_title("ペアトリ")' 'set_min_size(442, 320)' \
+    'set_max_size(442, 320)'; do
+    got="$(request "${want%%(*}")"
+    echo "main window: $got"
+    [ "$got" = "$want" ] || fail "the main window sent ${got:-nothing}, not $want"
+done
+kill -TERM $pid
+status=0
+timeout 10 tail --pid=$pid -f /dev/null || { kill -KILL $pid; fail "did not end on SIGTERM"; }
+wait $pid || status=$?
+echo "exit status $status after SIGTERM"
+[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+others="$(grep -v '^\[ *[0-9]*\.[0-9]*\] ' "$scratch/client.log")"
+[ -z "$others" ] || fail "wrote on stderr: $others"
+
+# The compositor dies under the running game.
+"${run[@]}" "$program" 2>"$scratch/err" &
+pid=$!
+sleep 1.5
+kill -0 $pid 2>/dev/null || fail "the program ended before the compositor: $(cat "$scratch/err")"
+kill -KILL "$compositor"
+wait "$compositor" 2>/dev/null
+compositor=""
+status=0
+timeout 10 tail --pid=$pid -f /dev/null || { kill -KILL $pid; fail "hung without its compositor"; }
+wait $pid || status=$?
+err="$(cat "$scratch/err")"
+echo "compositor killed: status $status, stderr: $err"
+[ "$status" -eq 1 ] && [ "$err" = "peatori: lost the connection to the Wayland display $socket" ] ||
+    fail "not the one line and status 1 when the compositor went away"
+[ "$failures" -eq 0 ]

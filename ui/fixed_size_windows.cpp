@@ -1,0 +1,37 @@
+#include "ui/fixed_size_windows.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace peatori {
+
+namespace {
+
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+class FixedSizeFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || window->minimumSize() != window->maximumSize()) return false;
+        if (!(window->windowState() & Enlarged)) return false;
+        // Not from inside the state change the platform is still delivering.
+        QTimer::singleShot(0, window,
+                           [window] { window->setWindowState(window->windowState() & ~Enlarged); });
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepFixedSizeWindowsNormal() {
+    QCoreApplication::instance()->installEventFilter(
+        new FixedSizeFilter(QCoreApplication::instance()));
+}
+
+}  // namespace peatori
