@@ -49,6 +49,8 @@ expect "Wayland without a runtime folder" 1 \
     "${bare[@]}" -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=wayland "$program"
 expect "a platform plugin that does not exist" 1 "peatori: there is no Qt platform plugin \"bogus\"" \
     "${bare[@]}" DISPLAY=:4093 "$program" -platform bogus
+expect "the same, chosen by QT_QPA_PLATFORM" 1 "peatori: there is no Qt platform plugin \"bogus\"" \
+    "${bare[@]}" DISPLAY=:4093 QT_QPA_PLATFORM=bogus "$program"
 
 # A Qt whose plugin folder lacks the Wayland plugin: a copy of the program beside a qt.conf
 # that points Qt at a folder holding only the X11 plugin.
@@ -117,10 +119,12 @@ for run in $(seq "$runs"); do
     if [ $((run % 2)) -eq 0 ]; then
         # The start button has the focus: the setup dialog opens modally.
         xdotool windowactivate --sync "$window" key space 2>/dev/null
+        opened=no
         for _ in $(seq 100); do
-            wmctrl -l 2>/dev/null | grep -q ' 設定$' && break
+            wmctrl -l 2>/dev/null | grep -q ' 設定$' && { opened=yes; break; }
             sleep 0.05
         done
+        [ $opened = yes ] || fail "run $run: the setup dialog did not open"
     fi
     kill -KILL "$XSESSION_XVFB_PID"
     status=0
@@ -133,7 +137,9 @@ for run in $(seq "$runs"); do
     else
         fail "run $run: status $status, stderr: $err"
     fi
-done
+done 2>"$scratch/loop.err"
+# All but the shell's own notes of the servers it saw killed.
+grep -v ' Killed  ' "$scratch/loop.err" >&2
 echo "X server killed $runs times: the one line and status 1 in $lost runs"
 
 [ "$failures" -eq 0 ] && echo "all messages true" || echo "$failures failures"
