@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QPalette>
+#include <QScopedValueRollback>
 
 #include "display/card_names.h"
 #include "display/table_rendering.h"
@@ -117,14 +118,23 @@ void Form1::CreateButtons() {
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2Click);
 }
 
+// Qt keeps the mouse and the keyboard from a window under a modal dialog, but not an
+// assistive tool's press, a queued event or a call: while one press runs, dialog and all,
+// another changes nothing, so no game is dealt or turn played inside another.
 void Form1::Command1Click() {
+    if (busy_) return;
+    const QScopedValueRollback busy(busy_, true);
     Form2 setup(this);
     setup.exec();
     // Whichever way the dialog closed: once a game has been dealt there is a turn to play.
     if (Module1.CurrentSeat != NoSeat) Command2->setEnabled(true);
 }
 
-void Form1::Command2Click() { PlayTurn(); }
+void Form1::Command2Click() {
+    if (busy_) return;
+    const QScopedValueRollback busy(busy_, true);
+    PlayTurn();
+}
 
 void Form1::ShowStatus(int seat) {
     Label10[seat]->setText(panels_.StatusText(seat));

@@ -71,6 +71,8 @@ class Form1 final : public QWidget {
     void DescribeSeat(int seat);
 
     PanelImages panels_;
+    // Set while a press of スタート or 次へ runs, its dialog included.
+    bool busy_ = false;
     Effects effects_{*this};
     // Declared last, so it ends first: the rules never reach a window being torn down.
     ScopedWindows connection_{effects_};
