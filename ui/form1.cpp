@@ -10,6 +10,7 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/placed.h"
+#include "ui/return_key.h"
 #include "ui/window_icon.h"
 
 namespace peatori {
@@ -114,6 +115,8 @@ void Form1::CreateButtons() {
     Command2 = Placed(new QPushButton(QStringLiteral("次へ"), this), QStringLiteral("Command2"),
                       {344, 224, 81, 25});
     Command2->setEnabled(false);
+    PressWithReturn(*Command1);
+    PressWithReturn(*Command2);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2Click);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/game_state.h"
 #include "ui/placed.h"
+#include "ui/return_key.h"
 #include "ui/skip_taskbar.h"
 
 namespace peatori {
@@ -62,9 +63,14 @@ void Form3::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-// There is no cancel button: only a card back or the window system closes the dialog.
+// There is no cancel button: only a card back, its keys or the window system close the
+// dialog. No control takes the focus, so the keys come to the dialog itself.
 void Form3::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) return;
+    if (IsPressKey(*event)) {
+        accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

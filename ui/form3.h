@@ -9,8 +9,9 @@
 
 namespace peatori {
 
-// The draw dialog: the hand drawn from as a fan of backs. A click on any back closes it;
-// which one is of no consequence, as the card is chosen at random afterwards.
+// The draw dialog: the hand drawn from as a fan of backs. A click on any back closes it, and
+// so do Return, Enter and Space; which back is of no consequence, as the card is chosen at
+// random afterwards.
 class Form3 final : public QDialog {
     Q_OBJECT
 

@@ -2,7 +2,8 @@
 
 Usage: /usr/bin/python3 e2e_game.py PROGRAM ASSETS_DIR SHOTS_DIR
 Needs DISPLAY on a screen of 1024x768 with openbox running (tests/e2e/xsession.sh).
-Plays a game of 3 and one of 9 players; screenshots of the start, the setup dialog, a draw
+Plays a game of 3 players with the keyboard alone (Tab, Space, Return, Enter), then one of
+3 and one of 9 players with the mouse; screenshots of the start, the setup dialog, a draw
 dialog, each game's end and the refused turn after it go to SHOTS_DIR as PNG files.
 """
 
@@ -131,6 +132,7 @@ class Game:
         self.joker = Image(w, h, raw).crop(*JOKER_CELL)
         self.proc = self.main = None
         self.draw_shot_saved = False
+        self.keyboard = False
         self.stderr = tempfile.TemporaryFile()
 
     # --- steps -------------------------------------------------------------------------
@@ -290,12 +292,44 @@ class Game:
             self.full_screen().save_png(os.path.join(self.shots, "3-draw-dialog.png"))
             self.draw_shot_saved = True
 
-        # Leftmost, rightmost or any back in between: each closes the dialog.
-        choice = [0, n - 1, random.randrange(n)][turn % 3]
-        x = BACK_LEFT + BACK_PITCH * choice + (BACK_W - 10 if choice == n - 1 else 8)
-        dialog.click(x, BACK_TOP + BACK_H // 2)
+        if self.keyboard:
+            # Return, Space or keypad Enter: each takes a card, as a click does.
+            self.screen.wait("the draw dialog to take the keyboard focus", 3,
+                             lambda: self.screen.focus().id == dialog.id)
+            subprocess.run(["xdotool", "key", ["Return", "space", "KP_Enter"][turn % 3]],
+                           check=True)
+        else:
+            # Leftmost, rightmost or any back in between: each closes the dialog.
+            choice = [0, n - 1, random.randrange(n)][turn % 3]
+            x = BACK_LEFT + BACK_PITCH * choice + (BACK_W - 10 if choice == n - 1 else 8)
+            dialog.click(x, BACK_TOP + BACK_H // 2)
         self.screen.wait_gone(self.proc.pid, DRAW)
         return n
+
+    def press_next(self, press):
+        if self.keyboard:
+            # The focus stays on 次へ; Space and Return both press it.
+            subprocess.run(["xdotool", "key", "space" if press % 2 else "Return"], check=True)
+        else:
+            self.main.click(*centre(NEXT_BUTTON))
+
+    def keyboard_game(self):
+        """From the start, with no mouse: Return on スタート, which has the focus; Return
+        for 開始; Tab to 次へ; then Space and Return until the game is over."""
+        self.keyboard = True
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        setup = self.screen.wait_client(self.proc.pid, SETUP, timeout=5)
+        self.screen.wait("the setup dialog to take the keyboard focus", 3,
+                         lambda: self.screen.focus().id == setup.id)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        self.screen.wait_gone(self.proc.pid, SETUP)
+        self.screen.wait("the main window to take the keyboard focus back", 3,
+                         lambda: self.screen.focus().id == self.main.id)
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        table, presses, draws = self.play()
+        check(len(highlighted(table)) == 1, "keyboard game over: not exactly one red panel")
+        self.keyboard = False
+        return presses, draws
 
     def play(self):
         """Presses 次へ until it looks as disabled as at start; returns the final table and
@@ -306,7 +340,7 @@ class Game:
             before = table
             mover = highlighted(before)
             check(len(mover) == 1, f"before press {press}: red panels {mover}")
-            self.main.click(*centre(NEXT_BUTTON))
+            self.press_next(press)
             try:
                 self.screen.wait(f"press {press} of 次へ to show", 3,
                                  lambda: self.screen.client(self.proc.pid, DRAW)
@@ -446,6 +480,11 @@ class Game:
         table.save_png(os.path.join(self.shots, "1-start.png"))
         self.check_start_table(table)
         self.next_disabled = table.crop(*NEXT_BUTTON)
+
+        began = time.monotonic()
+        presses, draws = self.keyboard_game()
+        print(f"3 players, keyboard alone: game over after {presses} presses of 次へ, {draws} "
+              f"draw dialogs, {time.monotonic() - began:.1f} s")
 
         for players, shots in ((3, ("2-setup-dialog.png", "4-game-over.png")),
                                (9, ("5-setup-9-players.png", "6-game-over-9-players.png"))):
