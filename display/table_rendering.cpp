@@ -11,7 +11,6 @@ namespace peatori {
 namespace {
 
 constexpr std::uint32_t Black = 0;
-constexpr std::uint32_t Red = 255;
 
 // One row at a 12-pixel pitch, never wrapped: the end of a long hand falls off the panel.
 QPoint CardPosition(int slot) { return {12 * slot + 1, 1}; }
@@ -33,7 +32,7 @@ void WriteStatusTexts(PanelImages& panels) {
 
 void PaintBackgrounds(PanelImages& panels) {
     for (int seat = 0; seat < SeatLimit; ++seat) panels.SetPanelBackground(seat, Black);
-    panels.SetPanelBackground(Module1.TargetSeat, Red);
+    panels.SetPanelBackground(Module1.TargetSeat, HighlightColour);
 }
 
 void DrawUserHand(PanelImages& panels) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 namespace peatori {
 
 class PanelImages;
+
+// The background of the panel whose seat the next turn makes current (red).
+inline constexpr std::uint32_t HighlightColour = 255;
 
 // Repaints all nine labels and panels from Module1 and sets Module1.TargetSeat.
 void RedrawTable(PanelImages& panels);

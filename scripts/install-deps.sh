@@ -2,7 +2,8 @@
 # Installs the Debian packages that are missing. "play" needs the build and the fonts;
 # "test" adds giflib for the artwork generator, the test frameworks, the X server tools of the
 # end-to-end test, clang-format, Debian's package checker, a Wayland compositor with Qt's
-# Wayland plugin, and dbus-launch for the run without a session bus.
+# Wayland plugin, dbus-launch for the run without a session bus, and the accessibility bus
+# and client of the screen-reader test.
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
@@ -10,7 +11,7 @@ play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
 test=(libgif-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev
       desktop-file-utils appstream dpkg-dev devscripts binutils-mingw-w64-x86-64 clang-format
-      lintian man-db weston qt6-wayland dbus-x11)
+      lintian man-db weston qt6-wayland dbus-x11 dbus-daemon at-spi2-core python3-pyatspi)
 
 wanted=("${play[@]}")
 [ "${1:-play}" = test ] && wanted+=("${test[@]}")

@@ -2,6 +2,7 @@
 
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QStringList>
 
 #include "display/card_names.h"
 #include "display/table_rendering.h"
@@ -43,9 +44,11 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 }
 
 // White text, centred across the top of its box, on whatever lies beneath.
-QLabel* WhiteLabel(QWidget* parent, const QString& name, const QRect& geometry,
-                   const QString& text) {
-    auto* label = Placed(new QLabel(text, parent), name, geometry);
+template <class Label = QLabel>
+Label* WhiteLabel(QWidget* parent, const QString& name, const QRect& geometry,
+                  const QString& text) {
+    auto* label = Placed(new Label(parent), name, geometry);
+    label->setText(text);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetColour(label, QPalette::WindowText, Qt::white);
     return label;
@@ -54,6 +57,7 @@ QLabel* WhiteLabel(QWidget* parent, const QString& name, const QRect& geometry,
 }  // namespace
 
 Form1::Form1() : QWidget(nullptr, MainWindowFlags) {
+    InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ペアトリ"));
     setWindowIcon(ProgramIcon());
@@ -64,9 +68,10 @@ Form1::Form1() : QWidget(nullptr, MainWindowFlags) {
 
     // Created beneath the panels, as the panels must cover an arrow that touches them.
     CreateArrows();
-    Label10[HumanSeat] = WhiteLabel(this, QStringLiteral("Label10_0"), {16, 264, 297, 41}, {});
+    Label10[HumanSeat] =
+        WhiteLabel<StatusLabel>(this, QStringLiteral("Label10_0"), {16, 264, 297, 41}, {});
     Label10[HumanSeat]->setFont(StatusFont());
-    Line1 = Placed(new QFrame(this), QStringLiteral("Line1"), {8, 216, 313, 1});
+    Line1 = Placed(new Separator(this), QStringLiteral("Line1"), {8, 216, 313, 1});
     SetColour(Line1, QPalette::Window, QColor(128, 128, 128));
     Line1->setAutoFillBackground(true);
     CreatePanels();
@@ -104,8 +109,9 @@ void Form1::CreatePanels() {
         Picture1[seat] = panel;
         if (seat == HumanSeat) continue;
         // Wider and lower than the drawing area: the area cuts it off.
-        Label10[seat] = WhiteLabel(panel->DrawingArea(), QStringLiteral("Label10_%1").arg(seat),
-                                   {0, 8, 145, 17}, panels_.StatusText(seat));
+        Label10[seat] =
+            WhiteLabel<StatusLabel>(panel->DrawingArea(), QStringLiteral("Label10_%1").arg(seat),
+                                    {0, 8, 145, 17}, panels_.StatusText(seat));
     }
 }
 
@@ -140,11 +146,14 @@ void Form1::Command2Click() {
 }
 
 void Form1::ShowStatus(int seat) {
-    Label10[seat]->setText(panels_.StatusText(seat));
+    Label10[seat]->SetStatus(panels_.StatusText(seat));
     DescribeSeat(seat);
 }
 
-void Form1::ShowPanel(int seat) { Picture1[seat]->Show(panels_.Panel(seat)); }
+void Form1::ShowPanel(int seat) {
+    Picture1[seat]->Show(panels_.Panel(seat));
+    DescribeSeat(seat);
+}
 
 void Form1::Effects::SetStatusText(int seat, std::string_view text) {
     window_.panels_.SetStatusText(seat, text);
@@ -197,23 +206,24 @@ void Form1::SetAccessibleNames() {
     for (int seat = 0; seat < SeatLimit; ++seat) {
         Picture1[seat]->setAccessibleName(SeatName(seat) +
                                           (seat == HumanSeat ? QStringLiteral("の席") : QString()));
-        Label10[seat]->setAccessibleName(SeatName(seat) + QStringLiteral("の状態"));
+        // The label's name and text are what it shows; this says whose it is.
+        Label10[seat]->setAccessibleDescription(SeatName(seat) + QStringLiteral("の状態"));
         DescribeSeat(seat);
     }
 }
 
-// A panel is described by its seat's status text, the user's also by the cards it shows.
+// A panel is described by its seat's status text, whether the seat moves next, and for the
+// user the cards it shows. Only a real change reaches a reader.
 void Form1::DescribeSeat(int seat) {
-    const QString status = Label10[seat]->text();
-    Label10[seat]->setAccessibleDescription(status);
-    QString description = status;
-    // Before the first deal the store holds no hands, only zeros.
-    if (seat == HumanSeat && Module1.CurrentSeat != NoSeat) {
-        const QString cards = HandNames(HumanSeat);
-        if (!description.isEmpty() && !cards.isEmpty()) description += QStringLiteral("。");
-        description += cards;
+    QStringList parts{Label10[seat]->text()};
+    // Red marks the seat that moves next, and once the game is over the loser.
+    if (panels_.Background(seat) == HighlightColour && !Module1.GameOver) {
+        parts.append(QStringLiteral("次の番"));
     }
-    Picture1[seat]->setAccessibleDescription(description);
+    // Before the first deal the store holds no hands, only zeros.
+    if (seat == HumanSeat && Module1.CurrentSeat != NoSeat) parts.append(HandNames(HumanSeat));
+    parts.removeAll(QString());
+    UpdateAccessibleDescription(*Picture1[seat], parts.join(QStringLiteral("。")));
 }
 
 }  // namespace peatori

@@ -9,6 +9,7 @@
 #include "display/panel_images.h"
 #include "engine/game_state.h"
 #include "engine/window_effects.h"
+#include "ui/accessible_widgets.h"
 #include "ui/seat_panel.h"
 
 namespace peatori {
@@ -27,7 +28,7 @@ class Form1 final : public QWidget {
 
     // The controls under their own names; the window owns them.
     std::array<SeatPanel*, SeatLimit> Picture1{};
-    std::array<QLabel*, SeatLimit> Label10{};
+    std::array<StatusLabel*, SeatLimit> Label10{};
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

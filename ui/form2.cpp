@@ -18,6 +18,7 @@ constexpr int MostPlayers = 9;
 }  // namespace
 
 Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
+    InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("設定"));
     setWindowIcon(ProgramIcon());
@@ -28,7 +29,7 @@ Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
     Label2 = Placed(new QLabel(QStringLiteral("プレーヤー"), Frame1), QStringLiteral("Label2"),
                     {88, 24, 73, 17});
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label1 = Placed(new QLabel(Frame1), QStringLiteral("Label1"), {160, 24, 33, 17});
+    Label1 = Placed(new StatusLabel(Frame1), QStringLiteral("Label1"), {160, 24, 33, 17});
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Slider1 =
         Placed(new QSlider(Qt::Horizontal, Frame1), QStringLiteral("Slider1"), {16, 56, 177, 25});
@@ -65,8 +66,7 @@ Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
 void Form2::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
 
 void Form2::ShowPlayerCount(int players) {
-    Label1->setText(QString::number(players) + QStringLiteral("人"));
-    Label1->setAccessibleDescription(Label1->text());
+    Label1->SetStatus(QString::number(players) + QStringLiteral("人"));
 }
 
 void Form2::Command1Click() {
@@ -78,8 +78,8 @@ void Form2::Command1Click() {
 void Form2::SetAccessibleNames() {
     Frame1->setAccessibleName(Frame1->title());
     Label2->setAccessibleName(Label2->text());
-    // The count itself changes with the slider: it is the description.
-    Label1->setAccessibleName(QStringLiteral("プレーヤーの人数"));
+    // The count itself, which follows the slider, is its name and its text.
+    Label1->setAccessibleDescription(QStringLiteral("プレーヤーの人数"));
     Slider1->setAccessibleName(QStringLiteral("プレーヤーの人数"));
     Command1->setAccessibleName(Command1->text());
     Command2->setAccessibleName(Command2->text());

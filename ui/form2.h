@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "ui/accessible_widgets.h"
+
 namespace peatori {
 
 // The setup dialog: the number of players on a slider, and the button that deals a game.
@@ -18,7 +20,7 @@ class Form2 final : public QDialog {
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label2 = nullptr;
-    QLabel* Label1 = nullptr;
+    StatusLabel* Label1 = nullptr;
     QSlider* Slider1 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;

@@ -14,6 +14,7 @@
 namespace peatori {
 
 Form3::Form3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    InstallAccessibleWidgets();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("カードを引く"));
     // Set, though empty: left unset, a window shows its parent's icon.
@@ -21,7 +22,7 @@ Form3::Form3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     setFixedSize(312, 160);
 
     // With no border of its own the window needs this outline; clicks pass through it.
-    Shape1 = Placed(new QFrame(this), QStringLiteral("Shape1"), rect());
+    Shape1 = Placed(new Outline(this), QStringLiteral("Shape1"), rect());
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Shape1->setLineWidth(1);
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -74,9 +75,11 @@ void Form3::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-// Accessibility: the backs are buttons to a screen reader already. Nothing visible changes.
+// Accessibility: the backs are buttons to a screen reader already; the dialog says what to
+// do as it opens. Nothing visible changes.
 void Form3::SetAccessibleNames() {
     Label1->setAccessibleName(Label1->text());
+    setAccessibleDescription(Label1->text() + QStringLiteral("。Enter キーでも引けます"));
     for (int i = 0; i < BackCount; ++i) {
         Image1[i]->setAccessibleName(QStringLiteral("カード%1").arg(i + 1));
         Image1[i]->setAccessibleDescription(QStringLiteral("裏向きのカード"));

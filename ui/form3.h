@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <array>
 
+#include "ui/accessible_widgets.h"
 #include "ui/card_back_image.h"
 
 namespace peatori {
@@ -21,7 +22,7 @@ class Form3 final : public QDialog {
 
     explicit Form3(QWidget* parent = nullptr);
 
-    QFrame* Shape1 = nullptr;
+    Outline* Shape1 = nullptr;
     QLabel* Label1 = nullptr;
     std::array<CardBackImage*, BackCount> Image1{};
 

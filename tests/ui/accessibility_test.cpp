@@ -1,8 +1,11 @@
 // What a screen reader learns from the windows through Qt's accessibility interface.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "tests/ui/deals.h"
 #include "tests/ui/main_window_fixture.h"
@@ -25,111 +28,167 @@ struct Control {
     const char* objectName;
     QAccessible::Role role;
     const char* name;
+    const char* description;
 };
 
-// Panels are plain frames to Qt; what matters for them is the name and the description.
-constexpr QAccessible::Role AnyRole = QAccessible::NoRole;
-
+// A window as a frame, a seat panel as a group, the line as a separator; a status label is
+// named by its text, and its description says whose state it is.
 const Control MainWindowControls[] = {
-    {"Command1", QAccessible::Button, "スタート"},
-    {"Command2", QAccessible::Button, "次へ"},
-    {"Picture1_0", AnyRole, "あなたの席"},
-    {"Picture1_1", AnyRole, "席1"},
-    {"Picture1_8", AnyRole, "席8"},
-    {"Label10_0", QAccessible::StaticText, "あなたの状態"},
-    {"Label10_1", QAccessible::StaticText, "席1の状態"},
-    {"Label10_8", QAccessible::StaticText, "席8の状態"},
-    {"Label9", QAccessible::StaticText, "順番: あなたから席1へ"},
-    {"Label6", QAccessible::StaticText, "順番: 席1から席2へ"},
-    {"Label7", QAccessible::StaticText, "順番: 席4から席5へ"},
-    {"Label3", QAccessible::StaticText, "順番: 席7から席8へ"},
-    {"Label8", QAccessible::StaticText, "順番: 席8からあなたへ"},
+    {"Command1", QAccessible::Button, "スタート", ""},
+    {"Command2", QAccessible::Button, "次へ", ""},
+    {"Picture1_0", QAccessible::Grouping, "あなたの席", ""},
+    {"Picture1_1", QAccessible::Grouping, "席1", "開始していない"},
+    {"Picture1_8", QAccessible::Grouping, "席8", "開始していない"},
+    {"Label10_0", QAccessible::StaticText, "", "あなたの状態"},
+    {"Label10_1", QAccessible::StaticText, "開始していない", "席1の状態"},
+    {"Label10_8", QAccessible::StaticText, "開始していない", "席8の状態"},
+    {"Line1", QAccessible::Separator, "", ""},
+    {"Label9", QAccessible::StaticText, "順番: あなたから席1へ", ""},
+    {"Label6", QAccessible::StaticText, "順番: 席1から席2へ", ""},
+    {"Label7", QAccessible::StaticText, "順番: 席4から席5へ", ""},
+    {"Label3", QAccessible::StaticText, "順番: 席7から席8へ", ""},
+    {"Label8", QAccessible::StaticText, "順番: 席8からあなたへ", ""},
 };
 
 const Control SetupDialogControls[] = {
-    {"Frame1", QAccessible::Grouping, "人数"},
-    {"Label2", QAccessible::StaticText, "プレーヤー"},
-    {"Label1", QAccessible::StaticText, "プレーヤーの人数"},
-    {"Slider1", QAccessible::Slider, "プレーヤーの人数"},
-    {"Command1", QAccessible::Button, "開始"},
-    {"Command2", QAccessible::Button, "キャンセル"},
+    {"Frame1", QAccessible::Grouping, "人数", ""},
+    {"Label2", QAccessible::StaticText, "プレーヤー", ""},
+    {"Label1", QAccessible::StaticText, "3人", "プレーヤーの人数"},
+    {"Slider1", QAccessible::Slider, "プレーヤーの人数", ""},
+    {"Command1", QAccessible::Button, "開始", ""},
+    {"Command2", QAccessible::Button, "キャンセル", ""},
 };
 
 void ExpectControls(QWidget& window, const Control* begin, const Control* end) {
     for (const Control* control = begin; control != end; ++control) {
+        SCOPED_TRACE(control->objectName);
         auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control->objectName));
-        ASSERT_NE(widget, nullptr) << control->objectName;
+        ASSERT_NE(widget, nullptr);
         QAccessibleInterface* accessible = Accessible(widget);
-        ASSERT_NE(accessible, nullptr) << control->objectName;
-        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), control->name)
-            << control->objectName;
-        if (control->role != AnyRole) {
-            EXPECT_EQ(accessible->role(), control->role) << control->objectName;
-        }
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), control->role);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), control->name);
+        EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), control->description);
     }
 }
 
-TEST_F(AccessibilityTest, EveryControlHasAnAccessibleName) {
+// What a reader reads as the text of a control, or why it can read none.
+std::string TextOf(QWidget* widget) {
+    QAccessibleTextInterface* text = Accessible(widget)->textInterface();
+    return text ? text->text(0, text->characterCount()).toStdString() : "(no text interface)";
+}
+
+// The names of the children a reader is shown, in order; "" for one without a name.
+std::vector<std::string> ChildNames(QWidget* widget) {
+    std::vector<std::string> names;
+    QAccessibleInterface* accessible = Accessible(widget);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        EXPECT_EQ(accessible->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), accessible) << i;
+        names.push_back(child->text(QAccessible::Name).toStdString());
+    }
+    return names;
+}
+
+TEST_F(AccessibilityTest, EveryControlSaysWhatItIs) {
+    EXPECT_EQ(Accessible(&window)->role(), QAccessible::Window);
+    EXPECT_EQ(Text(&window, QAccessible::Name), "ペアトリ");
     ExpectControls(window, std::begin(MainWindowControls), std::end(MainWindowControls));
-    // The arrows and labels between 席1 and 席8 follow the same rule; check them all.
     for (int seat = 1; seat < SeatLimit; ++seat) {
+        SCOPED_TRACE(seat);
         EXPECT_EQ(Text(window.Picture1[seat], QAccessible::Name), "席" + std::to_string(seat));
+        // A panel holds its status label; the drawing area between them is no control.
+        EXPECT_EQ(ChildNames(window.Picture1[seat]), std::vector<std::string>{"開始していない"});
     }
+    EXPECT_EQ(Accessible(&window)->childCount(), 22);
 }
 
-TEST_F(AccessibilityTest, SeatPanelsDescribeTheTableAsItIsDrawn) {
-    // Before a game: the status texts, and no cards for the user.
-    EXPECT_EQ(Text(window.Picture1[1], QAccessible::Description), "開始していない");
-    EXPECT_EQ(Text(window.Picture1[0], QAccessible::Description), "");
+TEST_F(AccessibilityTest, StatusLabelsOfferTheirTextAndPanelsWhoMovesNext) {
+    EXPECT_EQ(TextOf(window.Label10[1]), "開始していない");
+    EXPECT_EQ(TextOf(window.Label10[0]), "");
 
     StartGame(2, FourteenBacksDeal);
+    EXPECT_EQ(TextOf(window.Label10[1]), "残り14枚");
+    EXPECT_EQ(Text(window.Label10[1], QAccessible::Name), "残り14枚");
+    EXPECT_EQ(Text(window.Label10[1], QAccessible::Description), "席1の状態");
+    EXPECT_EQ(TextOf(window.Label10[3]), "不参加");
     EXPECT_EQ(Text(window.Picture1[1], QAccessible::Description), "残り14枚");
     EXPECT_EQ(Text(window.Picture1[2], QAccessible::Description), "残り9枚");
     EXPECT_EQ(Text(window.Picture1[3], QAccessible::Description), "不参加");
-    EXPECT_EQ(Text(window.Label10[1], QAccessible::Description), "残り14枚");
-    // The user kept the four spades the diamonds did not pair.
+    // The user moves next and kept the four spades the diamonds did not pair.
     EXPECT_EQ(Text(window.Picture1[0], QAccessible::Description),
-              "残り4枚。スペードの10、スペードのJ、スペードのQ、スペードのK");
+              "残り4枚。次の番。スペードの10、スペードのJ、スペードのQ、スペードのK");
 
-    // The user draws the joker from seat 1: five cards now, the joker last.
+    // The user draws the joker from seat 1: five cards now, the joker last; seat 1 next.
     random.Add({ValueFor(13, 14)});
     PressNext();
-    EXPECT_EQ(Text(window.Picture1[1], QAccessible::Description), "残り13枚");
+    EXPECT_EQ(TextOf(window.Label10[1]), "残り13枚");
+    EXPECT_EQ(Text(window.Picture1[1], QAccessible::Description), "残り13枚。次の番");
     EXPECT_EQ(Text(window.Picture1[0], QAccessible::Description),
               "残り5枚。スペードの10、スペードのJ、スペードのQ、スペードのK、ジョーカー");
 }
 
+TEST_F(AccessibilityTest, TheLoserIsNotTheOneWhoMovesNext) {
+    // The user's first draw ends the game: the user holds the joker, seat 2 is out.
+    StartGame(2, OneBackDeal);
+    random.Add({ValueFor(0, 1)});
+    PressNext();
+    ASSERT_TRUE(Module1.GameOver);
+    EXPECT_EQ(TextOf(window.Label10[0]), "負け");
+    EXPECT_EQ(Text(window.Picture1[0], QAccessible::Description), "負け。ジョーカー");
+    EXPECT_EQ(Text(window.Picture1[2], QAccessible::Description), "あがり");
+}
+
 TEST_F(AccessibilityTest, SetupDialogNamesItsControlsAndFollowsTheSlider) {
     WithSetupDialog([](Form2& setup) {
+        EXPECT_EQ(Accessible(&setup)->role(), QAccessible::Dialog);
         ExpectControls(setup, std::begin(SetupDialogControls), std::end(SetupDialogControls));
         QAccessibleValueInterface* value = Accessible(setup.Slider1)->valueInterface();
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->currentValue().toInt(), 3);
-        EXPECT_EQ(Text(setup.Label1, QAccessible::Description), "3人");
 
         QTest::keyClick(setup.Slider1, Qt::Key_Right);
         EXPECT_EQ(value->currentValue().toInt(), 4);
-        EXPECT_EQ(Text(setup.Label1, QAccessible::Description), "4人");
+        EXPECT_EQ(TextOf(setup.Label1), "4人");
+        value->setCurrentValue(9);
+        EXPECT_EQ(Text(setup.Label1, QAccessible::Name), "9人");
         setup.reject();
     });
 }
 
-TEST_F(AccessibilityTest, DrawDialogBacksAreButtonsThatDrawWhenPressed) {
-    StartGame(2, FourteenBacksDeal);
-    random.Add({ValueFor(0, 14)});
+struct DrawCase {
+    const char* name;
+    const std::vector<std::vector<int>>* deal;
+    int backs;
+};
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
+
+class DrawDialogAccessibility : public MainWindowTest,
+                                public ::testing::WithParamInterface<DrawCase> {};
+
+// The dialog says what to do, and shows a reader only the backs it shows: a hidden one can
+// be neither found nor pressed.
+TEST_P(DrawDialogAccessibility, ShowsTheShownBacksAsButtonsThatDraw) {
+    StartGame(2, *GetParam().deal);
+    random.Add({ValueFor(0, GetParam().backs)});
     bool pressed = false;
     PressNext([&pressed](Form3& draw) {
-        EXPECT_EQ(Text(draw.Label1, QAccessible::Name), "引きたいカードをクリックしてください");
-        for (int i = 0; i < Form3::BackCount; ++i) {
-            QAccessibleInterface* back = Accessible(draw.Image1[i]);
-            ASSERT_NE(back, nullptr);
-            EXPECT_EQ(back->role(), QAccessible::Button) << i;
-            EXPECT_EQ(back->text(QAccessible::Name).toStdString(),
-                      "カード" + std::to_string(i + 1));
-            EXPECT_FALSE(back->state().invisible) << i;
+        QAccessibleInterface* dialog = Accessible(&draw);
+        EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+        EXPECT_EQ(dialog->text(QAccessible::Name).toStdString(), "カードを引く");
+        EXPECT_EQ(dialog->text(QAccessible::Description).toStdString(),
+                  "引きたいカードをクリックしてください。Enter キーでも引けます");
+        std::vector<std::string> expected{"引きたいカードをクリックしてください"};
+        for (int i = 0; i < GetParam().backs; ++i) {
+            expected.push_back("カード" + std::to_string(i + 1));
+            EXPECT_EQ(Accessible(draw.Image1[i])->role(), QAccessible::Button) << i;
         }
-        // A screen reader presses the last back, overlapped by none.
-        QAccessibleActionInterface* action = Accessible(draw.Image1[13])->actionInterface();
+        EXPECT_EQ(ChildNames(&draw), expected);
+
+        // A screen reader presses the last back shown, overlapped by none.
+        const int last = dialog->childCount() - 1;
+        QAccessibleActionInterface* action = dialog->child(last)->actionInterface();
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
@@ -138,8 +197,14 @@ TEST_F(AccessibilityTest, DrawDialogBacksAreButtonsThatDrawWhenPressed) {
         if (!pressed) draw.reject();
     });
     EXPECT_TRUE(pressed) << "the press action did not close the draw dialog";
-    EXPECT_EQ(Module1.HandCount[1], 13);
 }
+
+const DrawCase DrawCases[] = {
+    {"FourteenBacks", &FourteenBacksDeal, 14},
+    {"OneBack", &OneBackDeal, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Hands, DrawDialogAccessibility, ::testing::ValuesIn(DrawCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace peatori::testing

@@ -1,0 +1,430 @@
+"""The real program through the real accessibility stack: a screen reader's view of it.
+
+Usage: /usr/bin/python3 a11y_game.py PROGRAM
+Needs DISPLAY (tests/e2e/xsession.sh), a private session bus and the AT-SPI bus running
+(run_a11y.sh starts all three). Reads the tree as a screen reader does, plays a game of 9
+and one of 3 players through accessibility actions alone, and shows that presses under an
+open dialog change nothing.
+"""
+
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+MAIN = "ペアトリ"
+SETUP, DRAW = "設定", "カードを引く"
+START, NEXT, DEAL = "スタート", "次へ", "開始"
+INSTRUCTION = "引きたいカードをクリックしてください"
+MOVES_NEXT = "次の番"
+SEATS = 9
+MAX_PRESSES = 3000
+# Long enough for a press that Qt turns into a delayed click to have happened.
+SETTLE = 0.4
+CHANGE_EVENTS = ("object:property-change:accessible-name",
+                 "object:property-change:accessible-description", "object:text-changed")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def seat_name(seat):
+    return "あなた" if seat == 0 else f"席{seat}"
+
+
+def panel_name(seat):
+    return "あなたの席" if seat == 0 else f"席{seat}"
+
+
+def pump(seconds=0.0):
+    """Lets the bus deliver what it holds: replies, and the events we listen to."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.005)
+
+
+def wait(what, timeout, condition):
+    deadline = time.monotonic() + timeout
+    while True:
+        pump()
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.01)
+
+
+def children(node):
+    return [c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c]
+
+
+def descendants(node):
+    for child in children(node):
+        yield child
+        yield from descendants(child)
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        raise Failure(f"{node.getRoleName()} {node.name!r} offers no text") from None
+    return text.getText(0, -1)
+
+
+def action_names(node):
+    action = node.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def press(node):
+    names = action_names(node)
+    check("Press" in names, f"{node.getRoleName()} {node.name!r} has no Press action: {names}")
+    node.queryAction().doAction(names.index("Press"))
+
+
+class Table:
+    """The main window as a reader sees it: the status label and the panel of every seat."""
+
+    def __init__(self, window):
+        self.window = window
+        found = list(descendants(window))
+        self.labels, self.panels = [None] * SEATS, [None] * SEATS
+        for node in found:
+            for seat in range(SEATS):
+                if node.getRoleName() == "label" and node.description == f"{seat_name(seat)}の状態":
+                    self.labels[seat] = node
+                if node.getRoleName() == "panel" and node.name == panel_name(seat):
+                    self.panels[seat] = node
+        check(all(self.labels), "not every seat has a label described as its status: "
+                                f"{[n.description for n in found if n.getRoleName() == 'label']}")
+        check(all(self.panels), "not every seat has a panel named after it: "
+                                f"{[(n.getRoleName(), n.name) for n in found]}")
+        buttons = {n.name: n for n in found if n.getRoleName() == "push button"}
+        check(set(buttons) == {START, NEXT}, f"main window buttons {sorted(buttons)}")
+        self.start, self.next = buttons[START], buttons[NEXT]
+        separators = [n for n in found if n.getRoleName() == "separator"]
+        check(len(separators) == 1, f"{len(separators)} separators in the main window")
+        # Nothing in the window claims to be a window of its own, nor is a bare filler.
+        odd = [(n.getRoleName(), n.name) for n in found
+               if n.getRoleName() in ("frame", "window", "dialog", "filler")]
+        check(not odd, f"main window holds {odd}")
+
+    def raw_state(self):
+        return (tuple(text_of(label) for label in self.labels),
+                tuple(p.description for p in self.panels),
+                has(self.next, pyatspi.STATE_SENSITIVE),
+                tuple(label.name for label in self.labels))
+
+    def state(self):
+        """Everything a turn can change, as the reader gets it once the program is done:
+        status texts, panel descriptions, whether 次へ is enabled. Names follow their
+        events, so they lag behind the texts until the bus has delivered those."""
+        last = self.raw_state()
+        while True:
+            pump(0.02)
+            now = self.raw_state()
+            if now == last:
+                break
+            last = now
+        for seat, (text, name) in enumerate(zip(now[0], now[3])):
+            check(name == text, f"seat {seat}: label named {name!r}, text {text!r}")
+        return now[:3]
+
+    def statuses(self):
+        return list(self.state()[0])
+
+    def movers(self, state=None):
+        return [s for s, d in enumerate((state or self.state())[1]) if MOVES_NEXT in d]
+
+
+def counts(state):
+    """Cards left per seat, None for a seat without a count."""
+    return [int(t[2:-1]) if t.startswith("残り") and t.endswith("枚") else None
+            for t in state[0]]
+
+
+class Reader:
+    def __init__(self, program):
+        self.program = program
+        self.proc = None
+        self.stderr = tempfile.TemporaryFile()
+        self.events = []
+        pyatspi.Registry.registerEventListener(self.on_event, *CHANGE_EVENTS)
+
+    def on_event(self, event):
+        try:
+            source, top = event.source, event.source
+            while top.parent and top.parent.getRoleName() != "application":
+                top = top.parent
+            if top.name == MAIN:
+                self.events.append((event.type, source.getRoleName(), source.name,
+                                    source.description))
+        except GLib.Error:
+            pass  # a dialog's object, gone by now
+
+    # --- the application and its windows ------------------------------------------------
+
+    def launch(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "LC_ALL")}
+        env.update(LANG="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+        env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"),
+                                                     f"suppressions={suppressions}",
+                                                     "print_suppressions=0"]))
+        self.proc = subprocess.Popen([self.program], env=env, stderr=self.stderr)
+        self.app = wait("the program on the accessibility bus", 15, self.find_app)
+        window = wait("the main window", 10, lambda: self.window(MAIN))
+        check(window.getRoleName() == "frame", f"main window role {window.getRoleName()!r}")
+        self.table = Table(window)
+
+    def find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in children(desktop):
+            try:
+                if app.get_process_id() == self.proc.pid:
+                    return app
+            except GLib.Error:
+                continue
+        return None
+
+    def windows(self):
+        return [w for w in children(self.app) if has(w, pyatspi.STATE_SHOWING)]
+
+    def window(self, name):
+        return next((w for w in self.windows() if w.name == name), None)
+
+    def dialogs(self):
+        return sorted(w.name for w in self.windows() if w.name != MAIN)
+
+    def wait_dialog(self, name):
+        dialog = wait(f"the dialog {name}", 5, lambda: self.window(name))
+        check(dialog.getRoleName() == "dialog", f"{name}: role {dialog.getRoleName()!r}")
+        return dialog
+
+    def wait_closed(self, name):
+        wait(f"the dialog {name} to close", 5, lambda: self.window(name) is None)
+
+    # --- what must not happen under a dialog ---------------------------------------------
+
+    def presses_change_nothing(self, dialog_name):
+        """Presses スタート and 次へ of the main window while a dialog is open over it: the
+        game stays as it was and no other dialog opens."""
+        before = self.table.state()
+        for button in (self.table.next, self.table.start, self.table.next):
+            press(button)
+            pump(SETTLE)
+            check(self.dialogs() == [dialog_name],
+                  f"a press of {button.name} under {dialog_name} left dialogs {self.dialogs()}")
+            check(self.table.state() == before,
+                  f"a press of {button.name} under {dialog_name} changed the game:\n"
+                  f"  before {before}\n  after  {self.table.state()}")
+
+    # --- the game ---------------------------------------------------------------------
+
+    def check_start(self):
+        statuses = self.table.statuses()
+        check(statuses == [""] + ["開始していない"] * 8, f"at start the labels read {statuses}")
+        check(not has(self.table.next, pyatspi.STATE_SENSITIVE), f"{NEXT} enabled at start")
+        check(self.table.movers() == [], f"at start seats {self.table.movers()} move next")
+
+    def cancelled_setup(self):
+        """Mid-game: presses under the setup dialog change nothing, and キャンセル leaves the
+        game as it was."""
+        before = self.table.state()
+        press(self.table.start)
+        setup = self.wait_dialog(SETUP)
+        self.presses_change_nothing(SETUP)
+        cancel = next(n for n in descendants(setup)
+                      if n.getRoleName() == "push button" and n.name == "キャンセル")
+        press(cancel)
+        self.wait_closed(SETUP)
+        pump(SETTLE)
+        check(self.table.state() == before, "cancelling the setup dialog changed the game")
+
+    def new_game(self, players):
+        press(self.table.start)
+        setup = self.wait_dialog(SETUP)
+        found = list(descendants(setup))
+        slider = next(n for n in found if n.getRoleName() == "slider")
+        value = slider.queryValue()
+        check((value.minimumValue, value.maximumValue, value.currentValue) == (3, 9, 3),
+              f"slider range {value.minimumValue}..{value.maximumValue} at {value.currentValue}")
+        value.currentValue = players
+        count = next(n for n in found if n.getRoleName() == "label" and n.name.endswith("人"))
+        wait(f"the count to read {players}人", 3, lambda: count.name == f"{players}人")
+        deal = next(n for n in found if n.getRoleName() == "push button" and n.name == DEAL)
+        press(deal)
+        self.wait_closed(SETUP)
+        wait(f"{NEXT} to be enabled", 3, lambda: has(self.table.next, pyatspi.STATE_SENSITIVE))
+        statuses = self.table.statuses()
+        check(all(s == "不参加" for s in statuses[players:]),
+              f"a game of {players} players: {statuses}")
+        check(all(s == "あがり" or s.startswith("残り") for s in statuses[1:players]),
+              f"a game of {players} players: {statuses}")
+        check(len(self.table.movers()) == 1, f"after the deal seats {self.table.movers()} "
+                                             "move next")
+
+    def draw(self, before_counts, checks):
+        dialog = self.wait_dialog(DRAW)
+        check(INSTRUCTION in dialog.description and "Enter" in dialog.description,
+              f"the draw dialog describes itself as {dialog.description!r}")
+        backs = [n for n in descendants(dialog) if n.getRoleName() == "push button"]
+        target = next(s for s in range(1, SEATS) if before_counts[s])
+        check(len(backs) == before_counts[target],
+              f"the draw dialog shows {len(backs)} backs, seat {target} holds "
+              f"{before_counts[target]} cards")
+        check(all(has(b, pyatspi.STATE_SHOWING) for b in backs), "a back is not showing")
+        if checks:
+            self.presses_change_nothing(DRAW)
+        press(random.choice(backs))
+        self.wait_closed(DRAW)
+        return target
+
+    def play(self, checks_under_draw, cancel_setup_at=None):
+        """Presses 次へ until it is disabled; every turn changes what it should and its
+        change events name only what changed."""
+        draws = 0
+        state = self.table.state()
+        for presses in range(1, MAX_PRESSES + 1):
+            if presses == cancel_setup_at:
+                self.cancelled_setup()
+            before = state
+            movers = self.table.movers(before)
+            check(len(movers) == 1, f"before press {presses}: seats {movers} move next")
+            self.events.clear()
+            press(self.table.next)
+            wait(f"press {presses} of {NEXT} to show", 5,
+                 lambda: self.window(DRAW) or self.table.raw_state()[:3] != before)
+            user_turn = movers == [0]
+            check(bool(self.window(DRAW)) == user_turn,
+                  f"press {presses}: seat {movers[0]} was to move, the draw dialog "
+                  f"{'opened' if self.window(DRAW) else 'did not open'}")
+            if user_turn:
+                target = self.draw(counts(before), draws < checks_under_draw)
+                draws += 1
+                wait(f"the table to change after draw {draws}", 5,
+                     lambda: self.table.raw_state()[:3] != before)
+            state = self.table.state()
+            if user_turn:
+                self.check_one_draw(before[0], state[0], target)
+            self.check_events(before, state)
+            if not state[2]:
+                return presses, draws
+        raise Failure(f"no end of the game after {MAX_PRESSES} presses")
+
+    def check_one_draw(self, before, after, target):
+        """The user's turn took one card from the target and nothing else moved: no other
+        seat's turn ran under the dialog. A draw that ends the game makes one seat the loser."""
+        over = "負け" in after
+        for seat in range(1, SEATS):
+            expected = {before[seat]}
+            if seat == target:
+                left = int(before[seat][2:-1]) - 1
+                expected = {f"残り{left}枚" if left else "あがり"}
+            if over:
+                expected.add("負け")
+            check(after[seat] in expected,
+                  f"the user drew from seat {target}: seat {seat} went from {before[seat]} "
+                  f"to {after[seat]}")
+
+    def check_events(self, before, after):
+        """Names, descriptions and texts announced after a turn: only those that changed."""
+        changed = set()
+        for seat in range(SEATS):
+            if before[0][seat] != after[0][seat]:
+                changed.add(("label", f"{seat_name(seat)}の状態"))
+            if before[1][seat] != after[1][seat]:
+                changed.add(("panel", panel_name(seat)))
+        told = set()
+        for kind, role, name, description in self.events:
+            if role == "label" and description.endswith("の状態"):
+                told.add(("label", description))
+            elif role == "panel":
+                told.add(("panel", name))
+            else:
+                told.add((role, name))
+        check(told <= changed, f"a turn announced unchanged things: {sorted(told - changed)}")
+        check(changed <= told, f"a turn announced nothing for {sorted(changed - told)}")
+
+    def check_game_over(self):
+        statuses = self.table.statuses()
+        check(statuses.count("負け") == 1, f"game over: {statuses}")
+        check(not any(s.startswith("残り") for s in statuses), f"game over: {statuses}")
+        check(self.table.movers() == [], f"game over: seats {self.table.movers()} move next")
+        check("Press" not in action_names(self.table.next),
+              f"game over: the disabled {NEXT} still offers Press")
+        return statuses.index("負け")
+
+    def close(self):
+        subprocess.run(["wmctrl", "-c", MAIN], check=True)
+        try:
+            status = self.proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not exit within 5 s of closing its window") from None
+        check(status == 0, f"the program exited with status {status}")
+        check(not self.program_stderr(), f"the program wrote on stderr: {self.program_stderr()}")
+
+    def program_stderr(self):
+        self.stderr.seek(0)
+        return self.stderr.read().decode("utf-8", "replace")
+
+    def run(self):
+        self.launch()
+        self.check_start()
+        for players, under_test in ((9, True), (3, False)):
+            self.new_game(players)
+            began = time.monotonic()
+            presses, draws = self.play(checks_under_draw=2 if under_test else 0,
+                                       cancel_setup_at=5 if under_test else None)
+            loser = self.check_game_over()
+            print(f"{players} players: game over after {presses} presses of {NEXT}, {draws} "
+                  f"draws, {time.monotonic() - began:.1f} s; loser {seat_name(loser)}")
+        self.close()
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    reader = Reader(sys.argv[1])
+    try:
+        reader.run()
+    except (Failure, GLib.Error) as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        if reader.proc and reader.program_stderr():
+            print(f"the program's stderr:\n{reader.program_stderr()}", file=sys.stderr)
+        return 1
+    finally:
+        reader.stop()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,151 @@
+#include "ui/accessible_widgets.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDialog>
+
+#include "ui/seat_panel.h"
+
+namespace peatori {
+
+namespace {
+
+QAccessibleInterface* Interface(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// The controls a reader is shown inside parent: those that show with it, outlines left out.
+// Qt's own interfaces list hidden controls too, and a reader can press those.
+QList<QWidget*> ShownChildren(const QWidget* parent) {
+    QList<QWidget*> shown;
+    for (QObject* object : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && !child->isWindow() && child->isVisibleTo(parent) &&
+            !qobject_cast<Outline*>(child)) {
+            shown.append(child);
+        }
+    }
+    return shown;
+}
+
+// A widget whose children, for a reader, are the shown controls of `holder`: itself, or
+// for a seat panel its drawing area, which is no control of its own.
+class ShownChildrenOnly : public QAccessibleWidget {
+  public:
+    ShownChildrenOnly(QWidget* widget, QAccessible::Role role, QWidget* holder)
+        : QAccessibleWidget(widget, role), holder_(holder) {}
+
+    int childCount() const override { return static_cast<int>(ShownChildren(holder_).size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> shown = ShownChildren(holder_);
+        return index >= 0 && index < shown.size() ? Interface(shown[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        return static_cast<int>(ShownChildren(holder_).indexOf(child->object()));
+    }
+
+  private:
+    QWidget* holder_;
+};
+
+class AccessibleStatus final : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit AccessibleStatus(StatusLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Name) return Label().text();
+        return QAccessibleWidget::text(which);
+    }
+
+    // A label on a seat panel's drawing area belongs, for a reader, to the panel itself.
+    QAccessibleInterface* parent() const override {
+        QWidget* holder = Label().parentWidget();
+        auto* panel = holder ? dynamic_cast<SeatPanel*>(holder->parentWidget()) : nullptr;
+        if (panel && panel->DrawingArea() == holder) return Interface(panel);
+        return QAccessibleWidget::parent();
+    }
+
+    // The text, read only: no caret, no selection.
+    QString text(int startOffset, int endOffset) const override {
+        return Label().text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Label().text().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+  private:
+    const QLabel& Label() const { return static_cast<const QLabel&>(*widget()); }
+};
+
+// Decided by the object's own type, so it holds whichever of its class names Qt asks with.
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (auto* label = qobject_cast<StatusLabel*>(widget)) return new AccessibleStatus(label);
+    if (qobject_cast<Separator*>(widget)) {
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    }
+    if (auto* panel = dynamic_cast<SeatPanel*>(widget)) {
+        return new ShownChildrenOnly(panel, QAccessible::Grouping, panel->DrawingArea());
+    }
+    if (qobject_cast<QDialog*>(widget)) {
+        return new ShownChildrenOnly(widget, QAccessible::Dialog, widget);
+    }
+    if (widget->windowType() == Qt::Window) {
+        return new ShownChildrenOnly(widget, QAccessible::Window, widget);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleWidgets() {
+    // Factories installed later are asked first, so this must follow Qt's own, which come
+    // with the application object.
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {}
+
+void StatusLabel::SetStatus(const QString& status) {
+    if (status == text()) return;
+    const QString old = text();
+    // QLabel announces the new name itself.
+    setText(status);
+    QAccessibleTextUpdateEvent event(this, 0, old, status);
+    QAccessible::updateAccessibility(&event);
+}
+
+void UpdateAccessibleDescription(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
+}
+
+}  // namespace peatori

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QString>
+
+namespace peatori {
+
+// What a screen reader is told about the windows, where Qt's generic interfaces would say
+// the wrong thing: a top-level window as a frame (not a filler), a seat panel as a panel
+// (not a top-level frame), a separator line as a separator, a status label as the text it
+// shows, and a dialog as the controls it shows (no hidden ones, no outline). Nothing
+// visible changes. Call before the first window is created; later calls do nothing.
+void InstallAccessibleWidgets();
+
+// A label that shows the state of something. A reader gets the visible text as its name and
+// its text; what it is the state of is its accessible description.
+class StatusLabel final : public QLabel {
+    Q_OBJECT
+
+  public:
+    explicit StatusLabel(QWidget* parent);
+
+    // Tells a reader of the change only when there is one.
+    void SetStatus(const QString& text);
+};
+
+// A straight line between parts of a window.
+class Separator final : public QFrame {
+    Q_OBJECT
+
+  public:
+    using QFrame::QFrame;
+};
+
+// The outline drawn around a borderless window: nothing a reader needs to hear of.
+class Outline final : public QFrame {
+    Q_OBJECT
+
+  public:
+    using QFrame::QFrame;
+};
+
+// Sets a widget's accessible description only if it differs: Qt would announce a change
+// each time.
+void UpdateAccessibleDescription(QWidget& widget, const QString& description);
+
+}  // namespace peatori
