@@ -142,12 +142,14 @@ class Table:
         status texts, panel descriptions, whether 次へ is enabled. Names follow their
         events, so they lag behind the texts until the bus has delivered those."""
         last = self.raw_state()
-        while True:
+        for _ in range(250):
             pump(0.02)
             now = self.raw_state()
             if now == last:
                 break
             last = now
+        else:
+            raise Failure("the table as a reader reads it did not settle within 5 s")
         for seat, (text, name) in enumerate(zip(now[0], now[3])):
             check(name == text, f"seat {seat}: label named {name!r}, text {text!r}")
         return now[:3]
