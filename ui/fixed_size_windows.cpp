@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace peatori {
@@ -20,9 +19,9 @@ class FixedSizeFilter : public QObject {
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow() || window->minimumSize() != window->maximumSize()) return false;
         if (!(window->windowState() & Enlarged)) return false;
-        // Not from inside the state change the platform is still delivering.
-        QTimer::singleShot(0, window,
-                           [window] { window->setWindowState(window->windowState() & ~Enlarged); });
+        // At once, so that the compositor hears it as early as it can: the window's next frame
+        // will keep its fixed size whatever state the compositor configured.
+        window->setWindowState(window->windowState() & ~Enlarged);
         return false;
     }
 };

@@ -6,6 +6,8 @@ namespace peatori {
 // every window, whatever its size limits, and a press leaves a fixed-size window maximized
 // in a state it cannot fill. From this call on, a top-level window whose minimum size equals
 // its maximum returns to its normal state as soon as it is maximized or made full screen.
+// A strict compositor (weston) may still close the connection over the one fixed-size frame
+// Qt commits in the maximized state before the request to leave it arrives.
 // Call once the application exists.
 void KeepFixedSizeWindowsNormal();
 

@@ -93,8 +93,15 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
         Say(QStringLiteral("lost the connection to the X display %1").arg(Current().x));
         std::_Exit(1);
     }
-    if (message.startsWith(QLatin1String("The Wayland connection"))) {
+    if (message.startsWith(QLatin1String("The Wayland connection broke"))) {
         Say(QStringLiteral("lost the connection to the Wayland display %1").arg(Current().wayland));
+        std::_Exit(1);
+    }
+    // "The Wayland connection experienced a fatal error: Protocol error": the compositor
+    // refused something the program sent and closed the connection.
+    if (message.startsWith(QLatin1String("The Wayland connection experienced a fatal error: "))) {
+        Say(QStringLiteral("the Wayland display %1 closed the connection (%2)")
+                .arg(Current().wayland, message.section(QLatin1String(": "), 1).toLower()));
         std::_Exit(1);
     }
     if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0)

@@ -43,6 +43,9 @@ TEST_P(FixedSizeWindowsTest, MaximizedOrFullScreenReturnsToNormalOnlyWhenTheSize
     if (c.stays_normal) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowState() == Qt::WindowNoState; }))
             << "state " << int(window->windowState());
+        // A compositor answers the request later; its answer must not stick either.
+        QTest::qWait(300);
+        EXPECT_EQ(window->windowState(), Qt::WindowNoState);
         EXPECT_EQ(window->size(), size);
     } else {
         QTest::qWait(50);
