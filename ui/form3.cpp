@@ -35,7 +35,11 @@ Form3::Form3(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
         Image1[i] = Placed(new CardBackImage(this), QStringLiteral("Image1_%1").arg(i),
                            {16 + 16 * i, 24, 61, 85});
         Image1[i]->setVisible(i == 0);
-        connect(Image1[i], &CardBackImage::clicked, this, &QDialog::accept);
+        // A hidden back is out of a reader's sight, but one that learnt of it from an event
+        // could still press it.
+        connect(Image1[i], &CardBackImage::clicked, this, [this, back = Image1[i]] {
+            if (!back->isHidden()) accept();
+        });
     }
 
     ShowTargetHand();

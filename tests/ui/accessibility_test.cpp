@@ -186,6 +186,15 @@ TEST_P(DrawDialogAccessibility, ShowsTheShownBacksAsButtonsThatDraw) {
         }
         EXPECT_EQ(ChildNames(&draw), expected);
 
+        // Pressed anyway, a hidden back does nothing.
+        if (GetParam().backs < Form3::BackCount) {
+            Accessible(draw.Image1[GetParam().backs])
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QTest::qWait(250);
+            EXPECT_TRUE(draw.isVisible()) << "a press on a hidden back closed the dialog";
+        }
+
         // A screen reader presses the last back shown, overlapped by none.
         const int last = dialog->childCount() - 1;
         QAccessibleActionInterface* action = dialog->child(last)->actionInterface();
