@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "version.h"
 
@@ -86,30 +87,37 @@ void NotePluginFailure(const QString& message) {
     }
 }
 
+// Qt's event thread and its main thread may both notice a lost connection: the first says so
+// and ends the process, a second waits on the lock, never released, for that end.
+[[noreturn]] void SayAndExit(const QString& text) {
+    static std::mutex once;
+    once.lock();
+    Say(text);
+    std::_Exit(1);
+}
+
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // Both platform plugins warn and then exit(1) when their connection breaks; the X one can
     // also end in libX11's own error handler, which prints lines of its own. Say it first.
     if (message.startsWith(QLatin1String("The X11 connection broke"))) {
-        Say(QStringLiteral("lost the connection to the X display %1").arg(Current().x));
-        std::_Exit(1);
+        SayAndExit(QStringLiteral("lost the connection to the X display %1").arg(Current().x));
     }
     if (message.startsWith(QLatin1String("The Wayland connection broke"))) {
-        Say(QStringLiteral("lost the connection to the Wayland display %1").arg(Current().wayland));
-        std::_Exit(1);
+        SayAndExit(
+            QStringLiteral("lost the connection to the Wayland display %1").arg(Current().wayland));
     }
     // "The Wayland connection experienced a fatal error: Protocol error": the compositor
     // refused something the program sent and closed the connection.
     if (message.startsWith(QLatin1String("The Wayland connection experienced a fatal error: "))) {
-        Say(QStringLiteral("the Wayland display %1 closed the connection (%2)")
-                .arg(Current().wayland, message.section(QLatin1String(": "), 1).toLower()));
-        std::_Exit(1);
+        SayAndExit(QStringLiteral("the Wayland display %1 closed the connection (%2)")
+                       .arg(Current().wayland, message.section(QLatin1String(": "), 1).toLower()));
     }
     if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0)
         NotePluginFailure(message);
     if (type != QtFatalMsg) return;
     // Qt would abort and dump core.
-    Say(Current().started ? message.section(QLatin1Char('\n'), 0, 0) : StartFailure(message));
-    std::_Exit(1);
+    SayAndExit(Current().started ? message.section(QLatin1Char('\n'), 0, 0)
+                                 : StartFailure(message));
 }
 
 }  // namespace

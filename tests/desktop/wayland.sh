@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # The program on a Wayland compositor (weston's headless backend) through Qt's Wayland plugin,
 # chosen by the program itself where no X display is named: it shows its main window with its
-# app id (the desktop entry's name), title and fixed size, ends cleanly when told to, and says
-# in one line when the compositor goes away under it.
+# app id (the desktop entry's name), title and fixed size; both dialogs, opened through the
+# accessibility actions (the headless backend has no input), name the main window as their
+# parent, which is what a compositor places a dialog by; the program ends cleanly when told
+# to, and says in one line when the compositor goes away under it.
 # Usage: wayland.sh PROGRAM DESKTOP_ENTRY
 set -u
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+if [ -z "${WAYLAND_TEST_INSIDE:-}" ]; then
+    # A private session bus for the accessibility bus; as root, dbus-daemon says it cannot
+    # raise its fd limit, which matters to nothing here.
+    WAYLAND_TEST_INSIDE=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" 2>&1 |
+        sed '/Failed to set fd limit/d'
+    exit "${PIPESTATUS[0]}"
+fi
 # Sanitizer builds: Qt's Wayland plugin leaves libwayland's objects, and those of a plugin it
 # has unloaded, to the end of the process, where the leak checker cannot tell them from ours;
 # the program's own leaks are checked in the X11 runs.
@@ -33,14 +43,18 @@ stop_compositor() {
     wait "$compositor" 2>/dev/null
     compositor=""
 }
-trap 'stop_compositor; rm -rf "$scratch"' EXIT
+launcher="$(dpkg -L at-spi2-core | grep -m1 '/at-spi-bus-launcher$')"
+"$launcher" --launch-immediately >"$scratch/at-spi.log" 2>&1 &
+accessibility=$!
+trap 'stop_compositor; kill $accessibility; wait $accessibility; rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 run=(env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE WAYLAND_DISPLAY="$socket")
 
 # The requests the program sends, as libwayland's debug output shows them.
 start_compositor || exit 1
-"${run[@]}" WAYLAND_DEBUG=client "$program" 2>"$scratch/client.log" &
+"${run[@]}" WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" \
+    2>"$scratch/client.log" &
 pid=$!
 shown=no
 for _ in $(seq 200); do
@@ -52,6 +66,10 @@ for _ in $(seq 200); do
 done
 [ $shown = yes ] || fail "no window shown on the compositor"
 request() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$scratch/client.log" | head -n1 | sed 's/^[^.]*\.//'; }
+# toplevel TITLE: the xdg_toplevel that was given this title.
+toplevel() {
+    grep -o "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$scratch/client.log" | head -n1 | cut -d. -f1
+}
 app_id="$(basename "$entry" .desktop)"
 for want in "set_app_id(\"$app_id\")" 'set_title("ペアトリ")' 'set_min_size(442, 320)' \
     'set_max_size(442, 320)'; do
@@ -59,6 +77,18 @@ for want in "set_app_id(\"$app_id\")" 'set_title("ペアトリ")' 'set_min_size(
     echo "main window: $got"
     [ "$got" = "$want" ] || fail "the main window sent ${got:-nothing}, not $want"
 done
+
+/usr/bin/python3 "$here/open_dialogs.py" $pid || fail "the dialogs could not be opened"
+main_window="$(toplevel "ペアトリ")"
+for title in "設定" "カードを引く"; do
+    dialog="$(toplevel "$title")"
+    parent="$(grep -o "${dialog:-none}\.set_parent([^)]*)" "$scratch/client.log" | head -n1)"
+    echo "$title: ${parent:-no set_parent}"
+    [ -n "$dialog" ] && [ "$parent" = "$dialog.set_parent($main_window)" ] ||
+        fail "the dialog $title does not name the main window ($main_window) as its parent"
+done
+
+# Told to end with the draw dialog open.
 kill -TERM $pid
 status=0
 timeout 10 tail --pid=$pid -f /dev/null || { kill -KILL $pid; fail "did not end on SIGTERM"; }
