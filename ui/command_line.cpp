@@ -43,9 +43,9 @@ void Print(std::FILE* stream, const QString& text) {
     std::fprintf(stream, "%s", text.toLocal8Bit().constData());
 }
 
-QString Hidden(QCommandLineParser& parser, const QString& name, bool takes_value) {
+QString Hidden(QCommandLineParser& parser, const QString& name, bool takesValue) {
     QCommandLineOption option(name);
-    if (takes_value) option.setValueName(name);
+    if (takesValue) option.setValueName(name);
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
     return name;
@@ -108,21 +108,21 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         }
         Print(stderr,
               QStringLiteral("%1: %2; '%1 --help' lists the options\n").arg(program, problem));
-        result.exit_status = 2;
+        result.exitStatus = 2;
         return result;
     }
     if (parser.isSet(help)) {
         QString text = parser.helpText();
         // Qt names the program by the path it was started with; the manual page by its name.
-        const int usage_end = text.indexOf(QLatin1Char('\n'));
-        text.replace(0, usage_end, QStringLiteral("Usage: %1 [options]").arg(program));
+        const int usageEnd = text.indexOf(QLatin1Char('\n'));
+        text.replace(0, usageEnd, QStringLiteral("Usage: %1 [options]").arg(program));
         Print(stdout, text);
-        result.exit_status = 0;
+        result.exitStatus = 0;
         return result;
     }
     if (parser.isSet(version)) {
         Print(stdout, QStringLiteral(PEATORI_PRODUCT_NAME " " PEATORI_VERSION_STRING "\n"));
-        result.exit_status = 0;
+        result.exitStatus = 0;
         return result;
     }
     result.platform = parser.value(QStringLiteral("platform"));

@@ -9,7 +9,7 @@ namespace peatori {
 struct CommandLine {
     // Set when the program has already answered (help, version, a usage error) and must end
     // with this status.
-    std::optional<int> exit_status;
+    std::optional<int> exitStatus;
     // Qt's own options the windows depend on, passed on to the application unchanged.
     QString platform;  // -platform
     QString display;   // -display

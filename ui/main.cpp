@@ -12,15 +12,15 @@
 
 int main(int argc, char** argv) {
     // --help and --version answer without a display.
-    const peatori::CommandLine command_line = peatori::ReadCommandLine(argc, argv);
-    if (command_line.exit_status) return *command_line.exit_status;
+    const peatori::CommandLine commandLine = peatori::ReadCommandLine(argc, argv);
+    if (commandLine.exitStatus) return *commandLine.exitStatus;
 
-    const peatori::PlatformChoice platform = peatori::ChoosePlatform(command_line);
+    const peatori::PlatformChoice platform = peatori::ChoosePlatform(commandLine);
     if (platform.problem) {
         peatori::Say(*platform.problem);
         return 1;
     }
-    peatori::InstallPlatformMessages(platform.x_display, platform.wayland_display);
+    peatori::InstallPlatformMessages(platform.xDisplay, platform.waylandDisplay);
     peatori::AvoidSessionBusAutolaunch();
 
     // A 150 % screen stays 150 %: the pixel art is drawn nearest-neighbour at any factor.

@@ -6,16 +6,16 @@
 
 namespace peatori {
 
-PlatformChoice ChoosePlatform(const CommandLine& command_line) {
+PlatformChoice ChoosePlatform(const CommandLine& commandLine) {
     PlatformChoice choice;
-    choice.x_display =
-        command_line.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : command_line.display;
-    choice.wayland_display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    choice.xDisplay =
+        commandLine.display.isEmpty() ? qEnvironmentVariable("DISPLAY") : commandLine.display;
+    choice.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
 
-    QString platform = command_line.platform;
+    QString platform = commandLine.platform;
     if (platform.isEmpty()) platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (platform.isEmpty()) {
-        if (!choice.x_display.isEmpty()) {
+        if (!choice.xDisplay.isEmpty()) {
             platform = QStringLiteral("xcb");
         } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
             platform = QStringLiteral("wayland");
@@ -29,10 +29,10 @@ PlatformChoice ChoosePlatform(const CommandLine& command_line) {
     // libwayland would print a line of its own before Qt gives up.
     if (platform.startsWith(QLatin1String("wayland")) && !platform.contains(QLatin1Char(';')) &&
         qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
-        !choice.wayland_display.startsWith(QLatin1Char('/'))) {
+        !choice.waylandDisplay.startsWith(QLatin1Char('/'))) {
         choice.problem =
             QStringLiteral("cannot connect to the Wayland display %1 (XDG_RUNTIME_DIR is not set)")
-                .arg(choice.wayland_display);
+                .arg(choice.waylandDisplay);
     }
     return choice;
 }

@@ -8,8 +8,8 @@
 namespace peatori {
 
 struct PlatformChoice {
-    QString x_display;        // the X display the xcb plugin would open, empty if none
-    QString wayland_display;  // the Wayland display the wayland plugin would connect to
+    QString xDisplay;        // the X display the xcb plugin would open, empty if none
+    QString waylandDisplay;  // the Wayland display the wayland plugin would connect to
     // Set when no window system can be reached whatever Qt tries: the line to say.
     std::optional<QString> problem;
 };
@@ -18,7 +18,7 @@ struct PlatformChoice {
 // X display is named, through XWayland too, since only there the windows' placement and
 // taskbar rules hold exactly; Wayland's own plugin where there is no X display.
 // Sets QT_QPA_PLATFORM for the application to read.
-PlatformChoice ChoosePlatform(const CommandLine& command_line);
+PlatformChoice ChoosePlatform(const CommandLine& commandLine);
 
 // With no session bus named, libdbus would start one through dbus-launch on the X display at
 // Qt's first D-Bus call: a 3 s wait where HOME is read-only, and a bus daemon that outlives

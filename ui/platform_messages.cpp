@@ -19,8 +19,8 @@ struct Displays {
     QString wayland;
     bool started = false;
     // The first platform plugin Qt reported it could not use, and whether it was missing.
-    QString failed_plugin;
-    bool plugin_missing = false;
+    QString failedPlugin;
+    bool pluginMissing = false;
 };
 
 Displays& Current() {
@@ -49,9 +49,9 @@ bool IsWayland(const QString& plugin) { return plugin.startsWith(QLatin1String("
 
 QString StartFailure(const QString& fatal) {
     const Displays& displays = Current();
-    const QString& plugin = displays.failed_plugin;
+    const QString& plugin = displays.failedPlugin;
     if (plugin.isEmpty()) return fatal.section(QLatin1Char('\n'), 0, 0);
-    if (displays.plugin_missing) {
+    if (displays.pluginMissing) {
         const QString package = PackageOf(plugin);
         if (package.isEmpty())
             return QStringLiteral("there is no Qt platform plugin \"%1\"").arg(plugin);
@@ -77,13 +77,13 @@ QString QuotedName(const QString& message) {
 
 void NotePluginFailure(const QString& message) {
     Displays& displays = Current();
-    if (!displays.failed_plugin.isEmpty()) return;
+    if (!displays.failedPlugin.isEmpty()) return;
     if (message.startsWith(QLatin1String("Could not find the Qt platform plugin"))) {
-        displays.failed_plugin = QuotedName(message);
-        displays.plugin_missing = true;
+        displays.failedPlugin = QuotedName(message);
+        displays.pluginMissing = true;
     } else if (message.startsWith(QLatin1String("Could not load the Qt platform plugin"))) {
-        displays.failed_plugin = QuotedName(message);
-        displays.plugin_missing = false;
+        displays.failedPlugin = QuotedName(message);
+        displays.pluginMissing = false;
     }
 }
 
@@ -126,9 +126,9 @@ void Say(const QString& text) {
     std::fprintf(stderr, PEATORI_APP_NAME ": %s\n", text.toLocal8Bit().constData());
 }
 
-void InstallPlatformMessages(const QString& x_display, const QString& wayland_display) {
-    Current().x = x_display;
-    Current().wayland = wayland_display;
+void InstallPlatformMessages(const QString& xDisplay, const QString& waylandDisplay) {
+    Current().x = xDisplay;
+    Current().wayland = waylandDisplay;
     qInstallMessageHandler(Handle);
 }
 

@@ -7,8 +7,8 @@ namespace peatori {
 // The program writes no log, so Qt's own messages go nowhere. What ends the program is said
 // in one line on stderr that names the cause: a platform plugin that is not installed or
 // cannot reach its display, and a display connection lost while the game runs.
-// x_display and wayland_display are the displays the platform plugins will try.
-void InstallPlatformMessages(const QString& x_display, const QString& wayland_display);
+// xDisplay and waylandDisplay are the displays the platform plugins will try.
+void InstallPlatformMessages(const QString& xDisplay, const QString& waylandDisplay);
 
 // Once the application exists, a fatal message no longer means that the start failed.
 void PlatformStarted();
