@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -23,14 +24,14 @@ class Xoshiro256 {
     }
 
     result_type operator()() {
-        const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+        const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
         const std::uint64_t t = state_[1] << 17;
         state_[2] ^= state_[0];
         state_[3] ^= state_[1];
         state_[1] ^= state_[2];
         state_[0] ^= state_[3];
         state_[2] ^= t;
-        state_[3] = Rotl(state_[3], 45);
+        state_[3] = std::rotl(state_[3], 45);
         return result;
     }
 
@@ -46,9 +47,6 @@ class Xoshiro256 {
 
   private:
     static constexpr std::uint64_t Golden = 0x9e3779b97f4a7c15u;
-    static constexpr std::uint64_t Rotl(std::uint64_t x, int k) {
-        return (x << k) | (x >> (64 - k));
-    }
 
     std::array<std::uint64_t, 4> state_;
 };
