@@ -145,24 +145,20 @@ void Form1::Command2Click() {
     PlayTurn();
 }
 
-void Form1::ShowStatus(int seat) {
+void Form1::ShowSeat(int seat) {
     Label10[seat]->SetStatus(panels_.StatusText(seat));
-    DescribeSeat(seat);
-}
-
-void Form1::ShowPanel(int seat) {
     Picture1[seat]->Show(panels_.Panel(seat));
     DescribeSeat(seat);
 }
 
 void Form1::Effects::SetStatusText(int seat, std::string_view text) {
     window_.panels_.SetStatusText(seat, text);
-    window_.ShowStatus(seat);
+    window_.ShowSeat(seat);
 }
 
 void Form1::Effects::SetPanelBackground(int seat, std::uint32_t colour) {
     window_.panels_.SetPanelBackground(seat, colour);
-    window_.ShowPanel(seat);
+    window_.ShowSeat(seat);
 }
 
 void Form1::Effects::DisableNextTurn() { window_.Command2->setEnabled(false); }
@@ -171,10 +167,7 @@ void Form1::Effects::DisableNextTurn() { window_.Command2->setEnabled(false); }
 // the finished hand.
 void Form1::Effects::RedrawTable() {
     peatori::RedrawTable(window_.panels_);
-    for (int seat = 0; seat < SeatLimit; ++seat) {
-        window_.ShowStatus(seat);
-        window_.ShowPanel(seat);
-    }
+    for (int seat = 0; seat < SeatLimit; ++seat) window_.ShowSeat(seat);
 }
 
 void Form1::Effects::ShowDrawDialog() {

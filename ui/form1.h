@@ -64,9 +64,8 @@ class Form1 final : public QWidget {
     void CreateButtons();
     void Command1Click();
     void Command2Click();
-    // The controls catch up with the panel images.
-    void ShowStatus(int seat);
-    void ShowPanel(int seat);
+    // The seat's label and panel catch up with the panel images, and a reader with both.
+    void ShowSeat(int seat);
     // For screen readers; nothing visible changes.
     void SetAccessibleNames();
     void DescribeSeat(int seat);
