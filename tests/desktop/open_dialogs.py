@@ -7,38 +7,27 @@ Needs the AT-SPI bus (at-spi-bus-launcher) on the session bus and the program st
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 """
 
+import os
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from atspi_client import Failure, descendants, pump, wait  # noqa: E402
 
 SETUP, DRAW = "設定", "カードを引く"
 START, DEAL, NEXT = "スタート", "開始", "次へ"
 
 
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.01)
-
-
-def wait(what, seconds, probe):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
+def settled(probe):
+    """The probe, with an error of the bus (a window going away) taken as not yet."""
+    def attempt():
         try:
-            found = probe()
+            return probe()
         except GLib.Error:
-            found = None
-        if found:
-            return found
-        pump(0.05)
-    sys.exit(f"open_dialogs: no {what} within {seconds} s")
+            return None
+    return attempt
 
 
 def application(pid):
@@ -57,26 +46,21 @@ def window(app, title):
 
 
 def button(node, name):
-    if node.getRoleName() == "push button" and node.name == name:
-        return node
-    for child in node:
-        found = child is not None and button(child, name)
-        if found:
-            return found
-    return None
+    return next((b for b in descendants(node)
+                 if b.getRoleName() == "push button" and b.name == name), None)
 
 
 def press(app, name):
-    wait(f"button {name}", 5, lambda: button(app, name)).queryAction().doAction(0)
+    wait(f"button {name}", 5, settled(lambda: button(app, name))).queryAction().doAction(0)
 
 
 def main():
     pid = int(sys.argv[1])
-    app = wait("program on the accessibility bus", 15, lambda: application(pid))
+    app = wait("program on the accessibility bus", 15, settled(lambda: application(pid)))
     press(app, START)
-    wait("setup dialog", 5, lambda: window(app, SETUP))
+    wait("setup dialog", 5, settled(lambda: window(app, SETUP)))
     press(app, DEAL)
-    wait("end of the setup dialog", 5, lambda: not window(app, SETUP))
+    wait("end of the setup dialog", 5, settled(lambda: not window(app, SETUP)))
     # The user's turn comes within the first turns of a game of three.
     for _ in range(10):
         press(app, NEXT)
@@ -87,4 +71,7 @@ def main():
     sys.exit("open_dialogs: no draw dialog after ten turns")
 
 
-main()
+try:
+    main()
+except Failure as failure:
+    sys.exit(f"open_dialogs: {failure}")

@@ -17,6 +17,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_client import Failure, children, descendants, pump, wait
+
 MAIN = "ペアトリ"
 SETUP, DRAW = "設定", "カードを引く"
 START, NEXT, DEAL = "スタート", "次へ", "開始"
@@ -30,10 +32,6 @@ CHANGE_EVENTS = ("object:property-change:accessible-name",
                  "object:property-change:accessible-description", "object:text-changed")
 
 
-class Failure(Exception):
-    pass
-
-
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -45,40 +43,6 @@ def seat_name(seat):
 
 def panel_name(seat):
     return "あなたの席" if seat == 0 else f"席{seat}"
-
-
-def pump(seconds=0.0):
-    """Lets the bus deliver what it holds: replies, and the events we listen to."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.005)
-
-
-def wait(what, timeout, condition):
-    deadline = time.monotonic() + timeout
-    while True:
-        pump()
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.01)
-
-
-def children(node):
-    return [c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c]
-
-
-def descendants(node):
-    for child in children(node):
-        yield child
-        yield from descendants(child)
 
 
 def has(node, state):
