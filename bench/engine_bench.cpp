@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules on their own, with the do-nothing window effects: what a turn costs before any
 // window is involved.
 #include <benchmark/benchmark.h>

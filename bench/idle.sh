@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Idle check: once the window is up, and again once a game has been dealt (a click on
 # スタート, then Enter in the setup dialog), the program must use no CPU time and wake no
 # thread for 10 seconds. Reads every thread's utime+stime and context switches from /proc.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the benchmark scripts share; sourced, after `set -euo pipefail`:
 #
 #   source "$(dirname "${BASH_SOURCE[0]}")/preamble.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up cost of the game against a bare Qt window of the same shape (bench/baseline):
 # time from exec until the main window is mapped, memory once it is up, instructions under
 # callgrind from exec to a clean exit when closed at first map. Prints figures and budgets;

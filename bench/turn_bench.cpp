@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a press of 次へ costs in the real main window: for a computer seat, from the press
 // until the table has been repainted; on the user's turn, from the press until the draw
 // dialog is on the screen. Whole games of 3 and 9 players, each started with スタート and 開始

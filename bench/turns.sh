@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The turn benchmark (bench/turn_bench.cpp) on Qt's offscreen platform and on a private
 # Xvfb with openbox. Prints figures and budgets; never fails on a figure.
 #

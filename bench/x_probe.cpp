@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches a program's windows from outside, through X events: when its main window is mapped,
 // how much memory it holds then, and whether it exits cleanly when closed like a user would.
 // Nothing here changes the program being measured.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The distribution's hardening for every target, as dpkg-buildflags gives it, plus the
 # stack-clash protection of newer Debian releases. Every flag is checked first, so any GCC
 # or Clang builds with what it supports.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/game_state.h"
 #include "engine/random_source.h"
 #include "engine/rules.h"

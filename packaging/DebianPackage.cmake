@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack` in the build tree makes peatori_<version>_<arch>.deb of the "game" component.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME peatori)

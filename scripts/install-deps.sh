@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing. "play" needs the build and the fonts;
 # "test" adds giflib for the artwork generator, the test frameworks, the X server tools of the
 # end-to-end test, clang-format, Debian's package checker, a Wayland compositor with Qt's

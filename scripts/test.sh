@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 # the rules engine alone without Qt, then the whole program (widgets offscreen, the
 # end-to-end run on Xvfb), then all of it again under AddressSanitizer and UBSan, and last

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: the main window's frame, controls, texts and fonts in plain Qt,
 // with no game, no pictures and no dialogs behind them.
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line, with no display at all: --help and --version answer on stdout and exit 0,
 # the manual page describes the same options, anything else the program does not know is
 # refused in one line with exit status 2, and Qt's own options reach Qt.

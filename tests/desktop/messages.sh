@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every way the program cannot reach a usable display ends in one true line on stderr, named
 # after its cause, and a plain exit status: no abort, no core dump, no hang, no line from a
 # library. A missing Japanese font is said in one line too, and the game runs on.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens the program's two dialogs through its accessibility actions, as a screen reader
 user would: スタート opens the setup dialog, 開始 deals, and 次へ plays turns until the draw
 dialog is open; it is left open.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a session bus the program starts no bus of its own (libdbus's autolaunch through
 # dbus-launch costs 3 s where HOME is read-only, and leaves a bus daemon running), and leaves
 # no process behind; with a session bus it still connects to it, as the accessibility bridge

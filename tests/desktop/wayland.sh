@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a Wayland compositor (weston's headless backend) through Qt's Wayland plugin,
 # chosen by the program itself where no X display is named: it shows its main window with its
 # app id (the desktop entry's name), title and fixed size; both dialogs, opened through the

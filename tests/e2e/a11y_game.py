@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program through the real accessibility stack: a screen reader's view of it.
 
 Usage: /usr/bin/python3 a11y_game.py PROGRAM

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the accessibility clients of the tests share: letting the bus deliver, waiting on
 it, and walking the tree a reader sees."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on a real X server, driven by real input events, through a whole game.
 
 Usage: /usr/bin/python3 e2e_game.py PROGRAM ASSETS_DIR SHOTS_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program through the real accessibility stack: a private session bus, the
 # AT-SPI bus and registry, Xvfb and openbox, and a pyatspi client.
 # Usage: run_a11y.sh PROGRAM

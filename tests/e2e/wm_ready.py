@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Waits until a window manager really manages windows on $DISPLAY.
 
 Usage: /usr/bin/python3 wm_ready.py [timeout_seconds]   (exit 0 when ready, 1 otherwise)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X session for tests and benchmarks: Xvfb plus openbox, torn down on exit.
 #
 # Usage (bash):

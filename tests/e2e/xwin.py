@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Looking at real windows on a real X server: finding clients, their properties, pixels.
 
 Every wait is bounded; it wakes on X events (the root's substructure) and looks again at

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guards that connect the window effects and the random source, ended in any order.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: deb_install_test.sh <build dir> <version>
 # Builds the Debian package, installs it with apt as a user would, starts the installed
 # program on a private X server, closes its window the way a window manager's close box

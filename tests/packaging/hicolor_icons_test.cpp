@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed theme icons must be the program icon, every pixel a solid square of its colour.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: install_layout_test.sh <build dir> <application id>
 # Installs the build into a scratch prefix, expects exactly the program (a game, in games/),
 # its desktop entry, metainfo, theme icons, manual page, copyright and changelog there, a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: lintian_test.sh <build dir>
 # Builds the Debian package into a scratch folder, so that it cannot race another test's
 # package, and runs Debian's own checker on it: any error (E:) or warning (W:) fails; the

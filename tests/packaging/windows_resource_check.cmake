@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DWINDRES=... -DPREPROCESSOR=... -DRC=<peatori.rc> -DRES=<out.res> -P this file
 # Compiles the Windows resource script and checks what Windows reads from it: the version
 # numbers, the Japanese UTF-16 strings (a lost code page turns them into mojibake), the

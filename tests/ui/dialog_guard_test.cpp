@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing acts under an open dialog: Qt keeps the mouse and the keyboard from the main
 // window, but a press can also come from an assistive tool, a queued event or code.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a high-density screen: run once for each of 150 %, 200 % and 300 % with
 // QT_SCALE_FACTOR set. The whole window grows; every card picture is sampled nearest-neighbour,
 // so at a whole factor each picture pixel is a solid square, and at 150 % no colour appears

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game from the keyboard: Return, Enter and Space press the main window's
 // focused button and take a card in the draw dialog.
 #include <gtest/gtest.h>

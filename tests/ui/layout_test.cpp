@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the three windows where it belongs, under its own name, with its text.
 #include <gtest/gtest.h>
 

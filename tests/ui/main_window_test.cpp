@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at start, its focus order, and what its panels put on the screen.
 #include <gtest/gtest.h>
 

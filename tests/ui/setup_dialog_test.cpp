@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup dialog: how it closes, what it deals, and its slider.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one game offscreen and saves what each window looks like, for a person to look at:
 //   ui_screenshots <directory>
 #include <QApplication>

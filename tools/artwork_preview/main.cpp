@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one PNG with the four embedded pictures enlarged eight times, nearest neighbour,
 // side by side, the sheet's cells pulled apart so its grid shows: artwork_preview <file.png>
 #include <QCoreApplication>

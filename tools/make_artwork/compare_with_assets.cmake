@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the generator into a scratch folder and fails on the first picture that differs from
 # the committed one.
 file(REMOVE_RECURSE "${OUTPUT}")

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the four pictures of the game and writes them into the folder given, byte for byte
 // the same on every run: make_artwork <folder>
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a game by the real rules from a seed and writes one PNG of the nine seat panels as
 // the rendering leaves them, enlarged four times, nearest neighbour, each with its status
 // text beside it: table_preview <players 3-9> <seed|random> [turns|end] <file.png>
