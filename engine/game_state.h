@@ -28,6 +28,8 @@ struct GameState {
     std::uint8_t SeatCount = 0;
     std::uint8_t TargetSeat = 0;
     bool GameOver = false;
+
+    bool operator==(const GameState&) const = default;
 };
 
 // The one store for the whole run. It starts zeroed; the main window's load marks "no game".

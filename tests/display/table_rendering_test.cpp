@@ -12,6 +12,7 @@
 #include "engine/game_state.h"
 #include "engine/rules.h"
 #include "tests/display/table_expected_panel.h"
+#include "tests/support/game_state_printer.h"
 #include "tests/support/seat_table.h"
 
 namespace peatori {
@@ -123,15 +124,9 @@ TEST_F(RedrawTableTest, WritesTargetSeatAndNothingElseOfTheStore) {
 
     RedrawTable(panels);
 
-    EXPECT_EQ(Module1.TargetSeat, 0);
-    EXPECT_EQ(Module1.CardOwner, before.CardOwner);
-    EXPECT_EQ(Module1.CardSlot, before.CardSlot);
-    EXPECT_EQ(Module1.HandCount, before.HandCount);
-    EXPECT_EQ(Module1.Seated, before.Seated);
-    EXPECT_EQ(Module1.Finished, before.Finished);
-    EXPECT_EQ(Module1.CurrentSeat, before.CurrentSeat);
-    EXPECT_EQ(Module1.SeatCount, before.SeatCount);
-    EXPECT_EQ(Module1.GameOver, before.GameOver);
+    GameState expected = before;
+    expected.TargetSeat = 0;
+    EXPECT_EQ(Module1, expected);
 }
 
 // One card of each of the lowest ranks, suits mixed, so neighbouring slots come from distant

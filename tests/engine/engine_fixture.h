@@ -8,6 +8,7 @@
 #include "engine/random_source.h"
 #include "engine/rules.h"
 #include "engine/window_effects.h"
+#include "tests/support/game_state_printer.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/seat_table.h"

@@ -17,6 +17,9 @@ struct DealCase {
     std::vector<int> handSizes;
 };
 
+// Also the test's name: Seats3.
+void PrintTo(const DealCase& c, std::ostream* out) { *out << "Seats" << c.seatCount; }
+
 class HandSizesTest : public EngineTest, public ::testing::WithParamInterface<DealCase> {};
 
 // Cards dealt in card order, so no draw is rejected and the draws between two re-seeds are
@@ -61,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(SeatCounts, HandSizesTest,
                                            DealCase{6, {9, 9, 9, 9, 9, 8}},
                                            DealCase{7, {8, 8, 8, 8, 7, 7, 7}},
                                            DealCase{8, {7, 7, 7, 7, 7, 6, 6, 6}},
-                                           DealCase{9, {6, 6, 6, 6, 6, 6, 6, 6, 5}}));
+                                           DealCase{9, {6, 6, 6, 6, 6, 6, 6, 6, 5}}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(NewGameTest, CurrentSeatIsTheFloorOfTheFirstValueTimesTheSeatCount) {
     struct Case {

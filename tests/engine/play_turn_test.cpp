@@ -18,6 +18,19 @@ struct SeatSearch {
     int result;
 };
 
+// Also the test's name: Seats4_Finished013_From2.
+void PrintTo(const SeatSearch& c, std::ostream* out) {
+    *out << "Seats" << c.seatCount << "_Finished";
+    if (c.finished.empty()) *out << "None";
+    for (int s : c.finished) *out << s;
+    *out << "_From";
+    if (c.from == NoSeat) {
+        *out << "NoSeat";
+    } else {
+        *out << c.from;
+    }
+}
+
 class NextActiveSeatTest : public EngineTest, public ::testing::WithParamInterface<SeatSearch> {};
 
 TEST_P(NextActiveSeatTest, FindsTheFirstActiveSeatAfterFromTryingFromLast) {
@@ -37,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SeatSearch{0, {}, 6, 6},            // nobody seated
                       SeatSearch{4, {0, 1, 2, 3}, 8, 8},  // from an unseated seat
                       SeatSearch{5, {0, 1}, NoSeat, 2},   // NoSeat searches from 0
-                      SeatSearch{0, {}, NoSeat, 8}));
+                      SeatSearch{0, {}, NoSeat, 8}),
+    ::testing::PrintToStringParamName());
 
 // Four seats, the user's hand first; every hand pair-free.
 void DealFourHands() {
@@ -200,13 +214,10 @@ TEST_F(PlayTurnTest, ARefusedTurnShowsTheErrorAndTouchesNothing) {
 
         EXPECT_EQ(windows.events,
                   (std::vector<std::string>{"text 0 エラー(すみません)", "disable next"}));
-        EXPECT_EQ(Module1.CurrentSeat, c.current);
-        EXPECT_EQ(Module1.TargetSeat, c.target);
-        EXPECT_EQ(Module1.CardOwner, before.CardOwner);
-        EXPECT_EQ(Module1.CardSlot, before.CardSlot);
-        EXPECT_EQ(Module1.HandCount, before.HandCount);
-        EXPECT_EQ(Module1.Finished, before.Finished);
-        EXPECT_EQ(Module1.GameOver, before.GameOver);
+        GameState expected = before;
+        expected.CurrentSeat = static_cast<std::uint8_t>(c.current);
+        expected.TargetSeat = static_cast<std::uint8_t>(c.target);
+        EXPECT_EQ(Module1, expected);
         EXPECT_EQ(random.Draws(), 0);
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/rules.h"
 #include "engine/status_texts.h"
 #include "engine/window_effects.h"
+#include "tests/support/game_state_printer.h"
 
 namespace peatori {
 namespace {
@@ -136,14 +137,15 @@ TEST_P(RandomGamesTest, EverySettledStateKeepsTheInvariants) {
             ASSERT_EQ(random.draws, draws);
             ASSERT_FALSE(table.nextTurnEnabled);
             ASSERT_EQ(table.labels[HumanSeat], ErrorText);
-            ASSERT_EQ(Module1.CardOwner, before.CardOwner);
-            ASSERT_EQ(Module1.CurrentSeat, loser);
-            ASSERT_EQ(Module1.TargetSeat, loser);
+            GameState expected = before;
+            expected.CurrentSeat = expected.TargetSeat = static_cast<std::uint8_t>(loser);
+            ASSERT_EQ(Module1, expected);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SeatCounts, RandomGamesTest, ::testing::Range(3, 10));
+INSTANTIATE_TEST_SUITE_P(SeatCounts, RandomGamesTest, ::testing::Range(3, 10),
+                         [](const auto& info) { return "Seats" + std::to_string(info.param); });
 
 // The windows only watch: with nothing connected the game goes exactly the same way.
 TEST(WindowEffectsTest, TheStateEvolvesTheSameWithoutWindows) {
@@ -162,12 +164,7 @@ TEST(WindowEffectsTest, TheStateEvolvesTheSameWithoutWindows) {
         played[connected] = Module1;
         played[connected].TargetSeat = 0;  // the redraw's to compute
     }
-    EXPECT_EQ(played[0].CardOwner, played[1].CardOwner);
-    EXPECT_EQ(played[0].CardSlot, played[1].CardSlot);
-    EXPECT_EQ(played[0].HandCount, played[1].HandCount);
-    EXPECT_EQ(played[0].Finished, played[1].Finished);
-    EXPECT_EQ(played[0].CurrentSeat, played[1].CurrentSeat);
-    EXPECT_EQ(played[0].GameOver, played[1].GameOver);
+    EXPECT_EQ(played[0], played[1]);
 }
 
 }  // namespace

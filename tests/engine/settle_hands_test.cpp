@@ -17,6 +17,18 @@ struct RankCase {
     std::vector<int> kept;
 };
 
+// Also the test's name: HSD_Keeps_D for hearts, spades and diamonds held and the diamond kept.
+void PrintSuits(const std::vector<int>& offsets, std::ostream* out) {
+    if (offsets.empty()) *out << "None";
+    for (int offset : offsets) *out << "HSDC"[offset / 13];
+}
+
+void PrintTo(const RankCase& c, std::ostream* out) {
+    PrintSuits(c.held, out);
+    *out << "_Keeps_";
+    PrintSuits(c.kept, out);
+}
+
 class RankPairsTest : public EngineTest, public ::testing::WithParamInterface<RankCase> {};
 
 // Taken in card order, the first and second of a rank go together, then the third and fourth.
@@ -43,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Hands, RankPairsTest,
                                            RankCase{{0, 26, 39}, {39}},
                                            RankCase{{13, 26, 39}, {39}},
                                            RankCase{{0, 13, 26, 39}, {}}, RankCase{{26, 39}, {}},
-                                           RankCase{{13, 39}, {}}, RankCase{{39}, {39}}));
+                                           RankCase{{13, 39}, {}}, RankCase{{39}, {39}}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SettleHandsTest, TwoSeatsWithTwoOfARankBothLoseThem) {
     SeatTable(4, 0);
@@ -112,6 +125,11 @@ struct EndCase {
     bool over;
 };
 
+// Also the test's name: Seats4_Out1_GoesOn.
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << "Seats" << c.seatCount << "_Out" << c.finishedBefore << (c.over ? "_Ends" : "_GoesOn");
+}
+
 class EndOfGameTest : public EngineTest, public ::testing::WithParamInterface<EndCase> {};
 
 // The last seat holds the joker and one more card; seat last-1 holds one card and maybe
@@ -138,7 +156,8 @@ TEST_P(EndOfGameTest, EndsWhenAtMostOneSeatedSeatHoldsCards) {
 INSTANTIATE_TEST_SUITE_P(Seats, EndOfGameTest,
                          ::testing::Values(EndCase{3, 0, false}, EndCase{3, 1, true},
                                            EndCase{4, 1, false}, EndCase{4, 2, true},
-                                           EndCase{9, 6, false}, EndCase{9, 7, true}));
+                                           EndCase{9, 6, false}, EndCase{9, 7, true}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SettleHandsTest, TheUsersSeatFinishingDoesNotEndTheGame) {
     SeatTable(4, 0);

@@ -13,6 +13,8 @@ struct IconSize {
     int factor;
 };
 
+void PrintTo(const IconSize& size, std::ostream* out) { *out << size.pixels << 'x' << size.pixels; }
+
 class HicolorIconTest : public ::testing::TestWithParam<IconSize> {};
 
 TEST_P(HicolorIconTest, IsTheProgramIconScaledByWholePixels) {

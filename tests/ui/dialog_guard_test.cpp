@@ -88,7 +88,7 @@ UnderDialog PressUnder(QDialog& dialog, QPushButton& button, Source source) {
     OtherDialogs others(dialog);
     Press(button, source);
     return {QApplication::activeModalWidget() == &dialog && dialog.isVisible(), others.shown,
-            SameGame(Module1, before)};
+            Module1 == before};
 }
 
 class PressUnderSetupDialog : public MainWindowTest,
@@ -106,7 +106,7 @@ TEST_P(PressUnderSetupDialog, ChangesNothing) {
     EXPECT_TRUE(seen.stillOpen);
     EXPECT_EQ(seen.otherDialogs, 0);
     EXPECT_TRUE(seen.sameGame);
-    EXPECT_TRUE(SameGame(Module1, dealt));
+    EXPECT_EQ(Module1, dealt);
     // The game goes on from where it was: the user's draw from seat 1 comes first.
     random.Add({ValueFor(0, 14)});
     PressNext();

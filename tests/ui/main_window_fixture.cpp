@@ -9,12 +9,6 @@
 
 namespace peatori::testing {
 
-bool SameGame(const GameState& a, const GameState& b) {
-    return a.CardOwner == b.CardOwner && a.CardSlot == b.CardSlot && a.HandCount == b.HandCount &&
-           a.Seated == b.Seated && a.Finished == b.Finished && a.CurrentSeat == b.CurrentSeat &&
-           a.SeatCount == b.SeatCount && a.TargetSeat == b.TargetSeat && a.GameOver == b.GameOver;
-}
-
 MainWindowTest::MainWindowTest() {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));

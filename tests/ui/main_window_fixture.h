@@ -9,6 +9,7 @@
 
 #include "engine/game_state.h"
 #include "engine/random_source.h"
+#include "tests/support/game_state_printer.h"
 #include "tests/support/scripted_random.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -20,8 +21,6 @@ namespace peatori::testing {
 struct FreshStore {
     FreshStore() { Module1 = GameState{}; }
 };
-
-bool SameGame(const GameState& a, const GameState& b);
 
 // A shown main window over a fresh store, with every random value scripted.
 class MainWindowTest : public ::testing::Test {

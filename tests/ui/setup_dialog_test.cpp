@@ -63,7 +63,7 @@ TEST_P(SetupDialog, ClosingDuringAGameLeavesItUntouchedAndPlayable) {
         QTest::keyClick(dialog.Slider1, Qt::Key_End);
         GetParam().close(dialog);
     });
-    EXPECT_TRUE(SameGame(Module1, before));
+    EXPECT_EQ(Module1, before);
     EXPECT_EQ(StatusTexts(window), texts);
     EXPECT_TRUE(window.Command2->isEnabled());
 }
@@ -186,7 +186,7 @@ TEST_F(SetupDialogStart, OpensWhereTheWindowSystemPutsItModalOverTheMainWindow) 
     // Qt's centring would put the two centres within a pixel or two of each other.
     EXPECT_GT((placed.center() - window.frameGeometry().center()).manhattanLength(), 8);
     EXPECT_TRUE(modalOverWindow);
-    EXPECT_TRUE(SameGame(Module1, before)) << "次へ played a turn behind the dialog";
+    EXPECT_EQ(Module1, before) << "次へ played a turn behind the dialog";
 }
 
 // The slider on its own: keys and the mouse, with Label1 following every value.
