@@ -7,16 +7,16 @@
 
 namespace peatori {
 
-// Lets the rules draw onto panel images with no window: texts, backgrounds and redraws go
-// to the images; the next-turn button and the draw dialog do not exist here.
-class PanelWindows final : public WindowEffects {
+// Lets the rules draw onto panel images: texts, backgrounds and redraws go to the images.
+// With no window there is no next-turn button or draw dialog; a window adds its own.
+class PanelWindows : public WindowEffects {
   public:
     explicit PanelWindows(PanelImages& panels) : panels_(panels) {}
 
-    void SetStatusText(int seat, std::string_view text) override;
+    void SetStatusText(int seat, std::string_view text) final;
     void DisableNextTurn() override {}
-    void SetPanelBackground(int seat, std::uint32_t colour) override;
-    void RedrawTable() override;
+    void SetPanelBackground(int seat, std::uint32_t colour) final;
+    void RedrawTable() final;
     void ShowDrawDialog() override {}
 
   private:

@@ -102,7 +102,8 @@ TEST_F(HighDensityTest, SeatPanelsShowTheirPicturesUnblurred) {
         const QWidget* area = window.Picture1[seat]->DrawingArea();
         // The user's label lies below the panel; the others lie on their panels from row 8.
         const int rows = seat == HumanSeat ? area->height() : 8;
-        const QImage picture = window.Panels().Panel(seat).convertToFormat(QImage::Format_RGB32);
+        const QImage picture =
+            window.Table().Images().Panel(seat).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(CompareScaled(shot, picture, {area->mapTo(&window, QPoint(0, 0)), rows}), "")
             << "seat " << seat;
     }

@@ -229,10 +229,11 @@ TEST(MainWindowLayout, LabelsAreWhiteAndCentredOnTheBlackWindow) {
     for (int x = 8; x < 8 + 313; ++x) {
         ASSERT_EQ(shot.pixelColor(x, 216), QColor(128, 128, 128)) << "Line1 at " << x;
     }
+    const TableView& table = window.Table();
     std::vector<QLabel*> labels(window.Label10.begin(), window.Label10.end());
     labels.insert(labels.end(),
-                  {window.Label1, window.Label2, window.Label3, window.Label4, window.Label5,
-                   window.Label6, window.Label7, window.Label8, window.Label9});
+                  {table.Label1, table.Label2, table.Label3, table.Label4, table.Label5,
+                   table.Label6, table.Label7, table.Label8, table.Label9});
     for (QLabel* label : labels) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QRect area(label->mapTo(&window, QPoint(0, 0)), label->size());

@@ -31,7 +31,7 @@ bool AllPixels(const QImage& image, QColor colour) {
 
 // What the user should see in a panel: the panel's image with its status label on top.
 QImage ExpectedPanel(const Form1& window, int seat) {
-    QImage expected = window.Panels().Panel(seat).convertToFormat(QImage::Format_RGB32);
+    QImage expected = window.Table().Images().Panel(seat).convertToFormat(QImage::Format_RGB32);
     if (seat != HumanSeat) {
         QPainter painter(&expected);
         // Without its background: the label is transparent.
@@ -61,8 +61,8 @@ TEST_F(MainWindow, StartsWithBlackEmptyPanelsAndNoGame) {
     EXPECT_EQ(Module1.CurrentSeat, NoSeat);
     for (int seat = 0; seat < SeatLimit; ++seat) {
         SCOPED_TRACE(seat);
-        EXPECT_EQ(window.Panels().Panel(seat).size(), QSize(141, 21));
-        EXPECT_TRUE(AllPixels(window.Panels().Panel(seat), Qt::black));
+        EXPECT_EQ(window.Table().Images().Panel(seat).size(), QSize(141, 21));
+        EXPECT_TRUE(AllPixels(window.Table().Images().Panel(seat), Qt::black));
         EXPECT_EQ(OnScreen(window, seat), ExpectedPanel(window, seat));
         EXPECT_EQ(window.Label10[seat]->text().toStdString(),
                   seat == HumanSeat ? "" : "開始していない");
@@ -91,11 +91,11 @@ TEST_F(MainWindow, FocusStartsOnStartAndTabsThroughButtonsThenPanels) {
 
 TEST_F(MainWindow, PanelsOnScreenShowTheirImagesWithTheLabelOnTop) {
     StartGame(2, FourteenBacksDeal);
-    ASSERT_FALSE(AllPixels(window.Panels().Panel(HumanSeat), Qt::black));
+    ASSERT_FALSE(AllPixels(window.Table().Images().Panel(HumanSeat), Qt::black));
     for (int seat = 0; seat < SeatLimit; ++seat) {
         SCOPED_TRACE(seat);
         EXPECT_EQ(OnScreen(window, seat), ExpectedPanel(window, seat));
-        EXPECT_EQ(window.Label10[seat]->text(), window.Panels().StatusText(seat));
+        EXPECT_EQ(window.Label10[seat]->text(), window.Table().Images().StatusText(seat));
     }
     // A long label is cut off by the drawing area, not by the panel's border.
     EXPECT_EQ(window.Picture1[1]->DrawingArea()->grab().size(), QSize(141, 21));
@@ -153,7 +153,7 @@ TEST(MainWindowLifetime, TheRulesReachTheWindowStillOpen) {
 
         Windows().SetStatusText(HumanSeat, "負け");
         Windows().DisableNextTurn();
-        EXPECT_EQ(open.Label10[HumanSeat]->text().toStdString(), "負け");
+        EXPECT_EQ(open.Table().Images().StatusText(HumanSeat).toStdString(), "負け");
         EXPECT_FALSE(open.Command2->isEnabled());
 
         (first ? first : second).reset();

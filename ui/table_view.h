@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "display/panel_images.h"
+#include "engine/game_state.h"
+#include "ui/accessible_widgets.h"
+#include "ui/seat_panel.h"
+
+namespace peatori {
+
+// The table on the main window: the seat panels with their status labels, the arrows of the
+// order of play and the line above the user's seat, all created as children of the window.
+// The rules draw into its panel images; the controls show them, and a reader hears of them,
+// only once a call into the rules has returned, so a reader never hears a half-done state.
+class TableView final {
+  public:
+    explicit TableView(QWidget& window);
+
+    std::array<SeatPanel*, SeatLimit> Picture1{};
+    std::array<StatusLabel*, SeatLimit> Label10{};
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QFrame* Line1 = nullptr;
+
+    // What the rules draw into; none of it is seen or heard before Follow shows it.
+    PanelImages& Images() { return images_; }
+    const PanelImages& Images() const { return images_; }
+
+    // Runs one call into the rules (a deal through the setup dialog, a turn), then shows the
+    // table as the call left it.
+    void Follow(const std::function<void()>& rulesCall);
+
+  private:
+    void CreateArrows(QWidget& window);
+    void CreateSeats(QWidget& window);
+    void NameForReaders();
+    // The one place where a call into the rules has settled.
+    void ShowSettled();
+    QString Description(int seat) const;
+
+    PanelImages images_;
+};
+
+}  // namespace peatori
