@@ -23,7 +23,6 @@ constexpr Qt::WindowFlags MainWindowFlags =
 
 }  // namespace
 
-// The table's controls come first, from the view: the buttons lie above them.
 Form1::Form1() : QWidget(nullptr, MainWindowFlags) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ペアトリ"));

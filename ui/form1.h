@@ -22,6 +22,7 @@ class Form1 final : public QWidget {
     Q_OBJECT
 
   private:
+    // First: the references below bind to it, and its controls lie beneath the buttons.
     TableView view_{*this};
 
   public:
