@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one game offscreen and saves what each window looks like, for a person to look at:
-//   ui_screenshots <directory>
+//   ui_screenshots <directory> [seed]
+// The game is dealt from the seed (7 unless given), so two builds that show the same thing
+// write the same bytes: compare them with cmp.
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <string>
 
 #include "engine/game_state.h"
+#include "engine/random_source.h"
 #include "engine/rules.h"
 #include "tests/ui/modal.h"
 #include "ui/fonts.h"
@@ -43,6 +47,8 @@ int main(int argc, char** argv) {
     peatori::SetUpFonts();
     directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
     QDir().mkpath(directory);
+    peatori::SeededRandomSource random(argc > 2 ? std::stoull(argv[2]) : 7);
+    const peatori::ScopedRandomSource useRandom(random);
 
     peatori::Form1 window;
     window.show();
