@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/fixed_size_windows.h"
+#include "ui/startup/fixed_size_windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/skip_taskbar.h"
+#include "ui/startup/skip_taskbar.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "ui/command_line.h"
+#include "ui/startup/command_line.h"
 
 namespace peatori {
 

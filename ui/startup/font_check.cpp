@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/font_check.h"
+#include "ui/startup/font_check.h"
 
 #include <QApplication>
 #include <QFontDatabase>

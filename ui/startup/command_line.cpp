@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/command_line.h"
+#include "ui/startup/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

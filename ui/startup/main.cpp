@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
-#include "ui/command_line.h"
-#include "ui/fixed_size_windows.h"
-#include "ui/font_check.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
-#include "ui/platform_choice.h"
-#include "ui/platform_messages.h"
-#include "ui/quit_on_signal.h"
+#include "ui/startup/command_line.h"
+#include "ui/startup/fixed_size_windows.h"
+#include "ui/startup/font_check.h"
+#include "ui/startup/platform_choice.h"
+#include "ui/startup/platform_messages.h"
+#include "ui/startup/quit_on_signal.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
