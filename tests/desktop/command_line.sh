@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The ペアトリ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line, with no display at all: --help and --version answer on stdout and exit 0,
-# the manual page describes the same options, anything else the program does not know is
-# refused in one line with exit status 2, and Qt's own options reach Qt.
+# the manual page describes the same options, whatever is left once Qt has taken its own
+# options (offscreen here) is refused in one line with exit status 2, quoted so that no
+# control character reaches the terminal, and Qt's own options reach Qt.
 # Usage: command_line.sh PROGRAM MANUAL_PAGE VERSION
 set -u
 # Sanitizer builds: what libdbus keeps until the process ends is not the program's leak.
@@ -19,7 +20,7 @@ bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
 
 # run ARGS...: sets status, out and err.
 run() {
-    out="$("${bare[@]}" timeout 10 "$program" "$@" 2>"$scratch/err")"
+    out="$("${bare[@]}" XDG_RUNTIME_DIR="$scratch" timeout 10 "$program" "$@" 2>"$scratch/err")"
     status=$?
     err="$(cat "$scratch/err")"
 }
@@ -53,12 +54,28 @@ while IFS='|' read -r args line; do
     [ "$status" -eq 2 ] && [ -z "$out" ] && [ "$err" = "$line" ] ||
         fail "$args: status $status, stdout '$out', stderr '$err', expected: $line"
 done <<'CASES'
---bogus|peatori: unknown option '--bogus'; 'peatori --help' lists the options
--x|peatori: unknown option '-x'; 'peatori --help' lists the options
---colour=red|peatori: unknown option '--colour'; 'peatori --help' lists the options
+-platform offscreen --bogus|peatori: unknown option '--bogus'; 'peatori --help' lists the options
+-platform offscreen -x|peatori: unknown option '-x'; 'peatori --help' lists the options
+-platform offscreen --colour=red|peatori: unknown option '--colour'; 'peatori --help' lists the options
 -platform offscreen spare|peatori: unexpected argument 'spare'; 'peatori --help' lists the options
+-platform offscreen -display :0|peatori: unknown option '-display'; 'peatori --help' lists the options
 -platform|peatori: missing value after '-platform'; 'peatori --help' lists the options
+--display|peatori: missing value after '--display'; 'peatori --help' lists the options
+--display=:0|peatori: Qt does not read '--display=:0'; write '-display :0'
+--platform=offscreen|peatori: Qt does not read '--platform=offscreen'; write '-platform offscreen'
+-platform=xcb|peatori: Qt does not read '-platform=xcb'; write '-platform xcb'
 CASES
+
+# An argument is shown with its control characters escaped: it cannot end the line or
+# drive the terminal.
+run -platform offscreen $'--a\nb\e[31m\\\''
+want="peatori: unknown option '--a\\nb\\x1b[31m\\\\\\''; 'peatori --help' lists the options"
+echo "quoted: status $status, stderr: $err"
+[ "$status" -eq 2 ] && [ "$err" = "$want" ] || fail "quoted: status $status, stderr '$err', expected: $want"
+# U+202E, which would show the rest of the line right to left.
+run -platform offscreen "$(printf '\342\200\256')"
+want="peatori: unexpected argument '\\u202e'; 'peatori --help' lists the options"
+[ "$status" -eq 2 ] && [ "$err" = "$want" ] || fail "quoted: status $status, stderr '$err', expected: $want"
 
 # Qt's options reach Qt: with no display named, -platform alone makes the program run.
 for qt_options in "-platform offscreen" "-platform offscreen -style Fusion -reverse" "--platform offscreen"; do

@@ -16,8 +16,9 @@
 # have its MapRequest dropped by openbox and never appear. Every wait is bounded; on failure
 # it prints why on stderr, cleans up and returns non-zero.
 #
-# After a successful start: DISPLAY (":N"), XAUTHORITY, XSESSION_DIR (scratch directory,
-# removed by xsession_stop), XSESSION_XVFB_PID, XSESSION_WM_PID.
+# After a successful start: DISPLAY (":N"), XAUTHORITY, XDG_RUNTIME_DIR (a private folder),
+# XSESSION_DIR (scratch directory, removed by xsession_stop), XSESSION_XVFB_PID,
+# XSESSION_WM_PID.
 # Needs Xvfb, xauth, openbox and Debian's /usr/bin/python3 with python3-xlib.
 
 XSESSION_HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -77,6 +78,10 @@ xsession_start() {
     XSESSION_DIR="$(mktemp -d "${TMPDIR:-/tmp}/xsession.XXXXXX")" || return 1
     trap xsession_stop EXIT
     trap 'xsession_stop; exit 130' INT TERM
+    # The session's clients keep their sockets apart from any other session's; without one,
+    # Qt says so on stderr.
+    export XDG_RUNTIME_DIR="$XSESSION_DIR/xdg-runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
 
     # The server loads every cookie of its -auth file whatever display it is filed under,
     # so the cookie can be written before -displayfd has picked the display number.

@@ -12,14 +12,18 @@ struct CommandLine {
     // Set when the program has already answered (help, version, a usage error) and must end
     // with this status.
     std::optional<int> exitStatus;
-    // Qt's own options the windows depend on, passed on to the application unchanged.
+    // The two of Qt's options that choose the window system, as Qt will read them.
     QString platform;  // -platform
     QString display;   // -display
 };
 
-// Reads argv. --help and --version print on stdout; an option the program does not know
-// prints one line on stderr. Qt's own options (-platform, -display, -style...) are accepted
-// and left in argv for the application.
+// Reads argv and leaves it as it is. --help and --version print on stdout; a value missing
+// after -platform or -display, or one written --platform=..., which Qt would not read, is
+// refused in one line on stderr. Every other option is left to the application.
 CommandLine ReadCommandLine(int argc, char** argv);
+
+// Once the application has taken its own options out of argv, what is left is refused in
+// one line on stderr: returns the exit status then.
+std::optional<int> RefuseLeftArguments(int argc, char** argv);
 
 }  // namespace peatori

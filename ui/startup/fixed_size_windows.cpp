@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "ui/startup/fixed_frame.h"
+
 namespace peatori {
 
 namespace {
@@ -17,9 +19,16 @@ class FixedSizeFilter : public QObject {
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType()) return false;
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::WindowStateChange) || !watched->isWidgetType())
+            return false;
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow() || window->minimumSize() != window->maximumSize()) return false;
+        // Created and not yet mapped: what the window manager reads first.
+        if (type == QEvent::Show) {
+            if (!event->spontaneous()) DeclareFixedFrame(*window);
+            return false;
+        }
         if (!(window->windowState() & Enlarged)) return false;
         // At once, so that the compositor hears it as early as it can: the window's next frame
         // will keep its fixed size whatever state the compositor configured.

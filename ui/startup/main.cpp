@@ -10,6 +10,8 @@
 #include "ui/startup/platform_choice.h"
 #include "ui/startup/platform_messages.h"
 #include "ui/startup/quit_on_signal.h"
+#include "ui/startup/scale_factor.h"
+#include "ui/startup/screen_check.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     }
     peatori::InstallPlatformMessages(platform.xDisplay, platform.waylandDisplay);
     peatori::AvoidSessionBusAutolaunch();
+    peatori::IgnoreUnusableScaleFactor();
 
     // A 150 % screen stays 150 %: the pixel art is drawn nearest-neighbour at any factor.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -32,11 +35,16 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral(PEATORI_APP_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(PEATORI_VERSION_STRING));
     QGuiApplication::setDesktopFileName(QStringLiteral(PEATORI_APP_ID));
+    // Takes Qt's own options, and those of the platform plugin, out of argv.
     QApplication application(argc, argv);
     peatori::PlatformStarted();
+    if (const auto status = peatori::RefuseLeftArguments(argc, argv)) return *status;
+    if (const auto problem = peatori::ScreenProblem()) {
+        peatori::Say(*problem);
+        return 1;
+    }
     peatori::QuitOnTerminationSignals();
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        peatori::KeepFixedSizeWindowsNormal();
+    peatori::KeepFixedSizeWindowsNormal();
 
     peatori::SetUpFonts();
     if (!peatori::FontsShowJapanese()) {

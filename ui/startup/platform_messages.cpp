@@ -9,12 +9,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "version.h"
 
 namespace peatori {
 
 namespace {
+
+// A message of the start, kept with copies of what its context points to.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
 
 struct Displays {
     QString x;
@@ -23,6 +34,10 @@ struct Displays {
     // The first platform plugin Qt reported it could not use, and whether it was missing.
     QString failedPlugin;
     bool pluginMissing = false;
+    QtMessageHandler qtHandler = nullptr;
+    // Qt's event thread may speak while the main thread starts.
+    std::mutex heldLock;
+    std::vector<HeldMessage> held;
 };
 
 Displays& Current() {
@@ -116,10 +131,37 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
     }
     if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0)
         NotePluginFailure(message);
-    if (type != QtFatalMsg) return;
-    // Qt would abort and dump core.
-    SayAndExit(Current().started ? message.section(QLatin1Char('\n'), 0, 0)
-                                 : StartFailure(message));
+    if (type == QtFatalMsg) {
+        // Qt would abort and dump core.
+        SayAndExit(Current().started ? message.section(QLatin1Char('\n'), 0, 0)
+                                     : StartFailure(message));
+    }
+    Displays& displays = Current();
+    {
+        const std::lock_guard lock(displays.heldLock);
+        if (!displays.started) {
+            displays.held.push_back(
+                {type, context.file, context.line, context.function, context.category, message});
+            return;
+        }
+    }
+    displays.qtHandler(type, context, message);
+}
+
+QString Escape(QChar c) {
+    switch (c.unicode()) {
+        case '\n':
+            return QStringLiteral("\\n");
+        case '\t':
+            return QStringLiteral("\\t");
+        case '\r':
+            return QStringLiteral("\\r");
+        case '\\':
+            return QStringLiteral("\\\\");
+    }
+    if (c.unicode() < 0x100)
+        return QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    return QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -128,12 +170,43 @@ void Say(const QString& text) {
     std::fprintf(stderr, PEATORI_APP_NAME ": %s\n", text.toLocal8Bit().constData());
 }
 
+QString Escaped(const QString& text) {
+    QString escaped;
+    for (const QChar c : text) {
+        // A space is printable; a lone surrogate half is not, yet part of a printable pair.
+        if ((c.isPrint() || c.isSurrogate()) && c != QLatin1Char('\\'))
+            escaped += c;
+        else
+            escaped += Escape(c);
+    }
+    return escaped;
+}
+
+QString Quoted(const QString& text) {
+    return QLatin1Char('\'') + Escaped(text).replace(QLatin1Char('\''), QLatin1String("\\'")) +
+           QLatin1Char('\'');
+}
+
 void InstallPlatformMessages(const QString& xDisplay, const QString& waylandDisplay) {
     Current().x = xDisplay;
     Current().wayland = waylandDisplay;
-    qInstallMessageHandler(Handle);
+    Current().qtHandler = qInstallMessageHandler(Handle);
 }
 
-void PlatformStarted() { Current().started = true; }
+void PlatformStarted() {
+    Displays& displays = Current();
+    std::vector<HeldMessage> held;
+    {
+        const std::lock_guard lock(displays.heldLock);
+        displays.started = true;
+        held.swap(displays.held);
+    }
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(message.file.constData(), message.line,
+                                         message.function.constData(),
+                                         message.category.constData());
+        displays.qtHandler(message.type, context, message.text);
+    }
+}
 
 }  // namespace peatori

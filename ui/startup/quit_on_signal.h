@@ -4,8 +4,8 @@
 
 namespace peatori {
 
-// SIGTERM and SIGINT end the program as closing its window does: the event loop returns and
-// the program exits with status 0. Call once the application exists.
+// SIGTERM, SIGINT and SIGHUP (a closed terminal) end the program as closing its window does:
+// the event loop returns and the program exits with status 0. Call once the application exists.
 void QuitOnTerminationSignals();
 
 }  // namespace peatori

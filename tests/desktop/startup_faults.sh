@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Start-ups that once crashed or ran with no window and no word: a palette screen is refused
+# in one line before any window shows; a scale factor Qt cannot draw at is ignored with one
+# line and the game runs at its normal size; Qt speaks when its logging rules ask, and a start
+# that fails still says only its own line; Qt's options pass through (-nograb); SIGHUP quits
+# as SIGTERM does.
+# Usage: startup_faults.sh PROGRAM
+set -u
+# Sanitizer builds: what libdbus keeps until the process ends is not the program's leak.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)/lsan.supp:print_suppressions=0"
+program="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+ulimit -c 0
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_LOGGING_RULES
+source "$here/../e2e/xsession.sh"
+
+# A palette screen: one line and status 1, before any window (Qt's styles crashed on it).
+xsession_start 640x480x8 || exit 1
+# xsession_start gave the session a runtime folder of its own.
+export HOME="$XSESSION_DIR/home"
+mkdir -m 700 "$HOME"
+status=0
+err="$(timeout 60 "$program" 2>&1 >/dev/null)" || status=$?
+echo "8-bit screen: status $status, stderr: $err"
+[ "$status" -eq 1 ] && [ "$err" = "peatori: cannot draw on a screen of 8 bits per pixel (15 or more needed)" ] ||
+    fail "8-bit screen: status $status, stderr: $err"
+xsession_stop
+
+xsession_start || exit 1
+# xsession_start gave the session a runtime folder of its own.
+export HOME="$XSESSION_DIR/home"
+mkdir -m 700 "$HOME"
+err_file="$XSESSION_DIR/err"
+
+# main_window PID: the main window's id and size, once it is mapped ("" after 60 s).
+main_window() {
+    local window=""
+    for _ in $(seq 600); do
+        window="$(wmctrl -lpG 2>/dev/null | awk -v pid="$1" '$3 == pid && $9 == "ペアトリ" {print $1, $6 "x" $7}')"
+        [ -n "$window" ] && break
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "$window"
+}
+
+# started NAME LINE SIGNAL [ENV...] -- [ARGS...]: the program shows its main window at its
+# normal size, has said exactly LINE (or nothing) on stderr, and exits 0 on SIGNAL.
+started() {
+    local name="$1" want_line="$2" signal="$3" status=0
+    shift 3
+    local vars=()
+    while [ "$1" != "--" ]; do vars+=("$1"); shift; done
+    shift
+    env "${vars[@]}" "$program" "$@" 2>"$err_file" &
+    local pid=$!
+    local window
+    window="$(main_window $pid)"
+    kill -"$signal" $pid 2>/dev/null
+    timeout 60 tail --pid=$pid -f /dev/null || { kill -KILL $pid; fail "$name: did not end"; }
+    wait $pid || status=$?
+    local err
+    err="$(cat "$err_file")"
+    echo "$name: window '$window', status $status after SIG$signal, stderr: $err"
+    [ "${window#* }" = "442x320" ] || fail "$name: no main window of 442x320: '$window'"
+    [ "$status" -eq 0 ] || fail "$name: exit status $status after SIG$signal"
+    [ "$err" = "$want_line" ] || fail "$name: stderr is not the line: $want_line"
+}
+
+for factor in -2 0 nan inf 1e-9 17 abc; do
+    started "QT_SCALE_FACTOR=$factor" \
+        "peatori: ignoring QT_SCALE_FACTOR='$factor': not a scale from 0.01 to 16" TERM \
+        QT_SCALE_FACTOR="$factor" --
+done
+started "QT_SCALE_FACTOR=1" "" TERM QT_SCALE_FACTOR=1 --
+started "-nograb" "" TERM -- -nograb
+started "SIGHUP" "" HUP --
+
+# Logging rules reach Qt's own handler: Qt's lines show, and the program runs on.
+env QT_LOGGING_RULES='qt.qpa.*=true' "$program" 2>"$err_file" &
+pid=$!
+window="$(main_window $pid)"
+kill -TERM $pid
+wait $pid
+status=$?
+[ -n "$window" ] && [ "$status" -eq 0 ] || fail "logging rules: window '$window', status $status"
+grep -q '^qt\.qpa\.' "$err_file" || fail "logging rules: no line of Qt's: $(head -c 500 "$err_file")"
+echo "logging rules: $(grep -c '^qt\.qpa\.' "$err_file") lines of Qt's"
+
+# A start that fails says its one line, even with every message of Qt's asked for.
+status=0
+err="$(QT_LOGGING_RULES='*=true' DISPLAY=:4093 timeout 60 "$program" 2>&1 >/dev/null)" || status=$?
+echo "no X server, all logging on: status $status, stderr: $err"
+[ "$status" -eq 1 ] && [ "$err" = "peatori: cannot open the X display :4093" ] ||
+    fail "no X server, all logging on: status $status, stderr: $err"
+
+[ "$failures" -eq 0 ] && echo "every start-up fault said and survived" || echo "$failures failures"
+[ "$failures" -eq 0 ]
