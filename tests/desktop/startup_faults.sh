@@ -80,6 +80,22 @@ started "QT_SCALE_FACTOR=1" "" TERM QT_SCALE_FACTOR=1 --
 started "-nograb" "" TERM -- -nograb
 started "SIGHUP" "" HUP --
 
+# Under nohup SIGHUP stays ignored, as the kernel shows once the window is up; SIGTERM still
+# ends the game.
+(
+    trap '' HUP
+    exec "$program" 2>"$err_file"
+) &
+pid=$!
+window="$(main_window $pid)"
+ignored="$(awk '/^SigIgn:/ {print $2}' /proc/$pid/status)"
+(((0x$ignored & 1) != 0)) || fail "nohup: SIGHUP is not ignored (SigIgn $ignored)"
+kill -TERM $pid
+status=0
+wait $pid || status=$?
+echo "nohup: window '$window', SigIgn $ignored, status $status after SIGTERM"
+[ -n "$window" ] && [ "$status" -eq 0 ] || fail "nohup: window '$window', status $status"
+
 # Logging rules reach Qt's own handler: Qt's lines show, and the program runs on.
 env QT_LOGGING_RULES='qt.qpa.*=true' "$program" 2>"$err_file" &
 pid=$!

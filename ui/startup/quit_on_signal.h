@@ -5,7 +5,8 @@
 namespace peatori {
 
 // SIGTERM, SIGINT and SIGHUP (a closed terminal) end the program as closing its window does:
-// the event loop returns and the program exits with status 0. Call once the application exists.
+// the event loop returns and the program exits with status 0. SIGINT and SIGHUP stay ignored
+// where they were ignored when the program started (nohup). Call once the application exists.
 void QuitOnTerminationSignals();
 
 }  // namespace peatori
