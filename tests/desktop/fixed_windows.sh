@@ -53,24 +53,21 @@ main="$(window ペアトリ)"
 [ -n "$main" ] || { fail "no main window: $(cat "$XSESSION_DIR/err")"; exit 1; }
 no_resize "main window" "$main"
 
-# Made full screen, the window comes back: every change of its state, as the window
-# manager and the program write it, until it has been full screen and is so no longer.
-xprop -spy -id "$main" _NET_WM_STATE >"$XSESSION_DIR/states" 2>/dev/null &
-spy=$!
-for _ in $(seq 100); do [ -s "$XSESSION_DIR/states" ] && break; sleep 0.1; done
-wmctrl -i -r "$main" -b add,fullscreen
-back=no
+# Made full screen, the window comes back. The window manager allows it, and takes the two
+# states of one request together: once "above" shows, the full screen was applied too, and
+# whatever the state says then is the program's answer.
+xprop -id "$main" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_FULLSCREEN ||
+    fail "the window manager does not offer full screen: $(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)"
+wmctrl -i -r "$main" -b add,fullscreen,above
+state=""
 for _ in $(seq 600); do
-    if grep -q FULLSCREEN "$XSESSION_DIR/states" && ! tail -n1 "$XSESSION_DIR/states" | grep -q FULLSCREEN; then
-        back=yes
-        break
-    fi
+    state="$(xprop -id "$main" _NET_WM_STATE)"
+    [[ $state == *_NET_WM_STATE_ABOVE* && $state != *FULLSCREEN* ]] && break
     sleep 0.1
 done
-kill $spy
-wait $spy 2>/dev/null
-echo "states of the main window: $(tr '\n' '|' <"$XSESSION_DIR/states")"
-[ $back = yes ] || fail "the main window stayed full screen"
+echo "main window after the request: $state"
+[[ $state == *_NET_WM_STATE_ABOVE* && $state != *FULLSCREEN* ]] || fail "the main window stayed full screen"
+wmctrl -i -r "$main" -b remove,above
 size="$(xwininfo -id "$main" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')"
 [ "$size" = "442x320" ] || fail "the main window is $size after full screen"
 
