@@ -5,13 +5,10 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMessageLogContext>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>
-
-#include "version.h"
 
 namespace peatori {
 
@@ -165,10 +162,6 @@ QString Escape(QChar c) {
 }
 
 }  // namespace
-
-void Say(const QString& text) {
-    std::fprintf(stderr, PEATORI_APP_NAME ": %s\n", text.toLocal8Bit().constData());
-}
 
 QString Escaped(const QString& text) {
     QString escaped;

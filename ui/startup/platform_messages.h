@@ -18,7 +18,7 @@ void InstallPlatformMessages(const QString& xDisplay, const QString& waylandDisp
 // the messages held back are passed on.
 void PlatformStarted();
 
-// One line on stderr, after the program's name.
+// One line on stderr, after the program's name (say_unix.cpp).
 void Say(const QString& text);
 
 // Text from outside (an argument, a display name) as a message may show it: control
