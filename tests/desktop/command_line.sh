@@ -41,7 +41,7 @@ manual_options="$(sed -n '/^\.SH OPTIONS/,/^\.SH/p' "$manual" | grep -E '^\.BR \
 
 for option in --version -v; do
     run "$option"
-    [ "$status" -eq 0 ] && [ "$out" = "ペアトリ $version" ] && [ -z "$err" ] ||
+    [ "$status" -eq 0 ] && [ "$(head -n1 <<<"$out")" = "ペアトリ $version" ] && [ -z "$err" ] ||
         fail "$option: status $status, stdout '$out', stderr '$err'"
 done
 grep -qF "ペアトリ $version" "$manual" || fail "the manual page does not show the version line"

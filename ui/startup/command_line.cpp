@@ -35,7 +35,7 @@ QString HelpText() {
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
                       QStringLiteral("Show the options and exit.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                      QStringLiteral("Show the program's name and version and exit.")});
+                      QStringLiteral("Show the program's name, version and licence and exit.")});
     QString text = parser.helpText();
     // Qt names the program by the path it was started with; the manual page by its name.
     const qsizetype usageEnd = text.indexOf(QLatin1Char('\n'));
@@ -87,7 +87,14 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         Print(stdout, HelpText());
         result.exitStatus = 0;
     } else if (version) {
-        Print(stdout, QStringLiteral(PEATORI_PRODUCT_NAME " " PEATORI_VERSION_STRING "\n"));
+        Print(stdout, QStringLiteral(PEATORI_PRODUCT_NAME
+                                     " " PEATORI_VERSION_STRING "\n"
+                                     "Copyright (C) " PEATORI_COPYRIGHT "\n"
+                                     "License GPLv3+: GNU GPL version 3 or later "
+                                     "<https://gnu.org/licenses/gpl.html>.\n"
+                                     "This is free software: you are free to change and "
+                                     "redistribute it.\n"
+                                     "There is NO WARRANTY, to the extent permitted by law.\n"));
         result.exitStatus = 0;
     }
     return result;
