@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The ペアトリ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# `cpack` in the build tree makes peatori_<version>_<arch>.deb of the "game" component.
+# `cmake --build <build dir> --target deb` makes packages/peatori_<version>_<arch>.deb of the
+# "game" component.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME peatori)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -14,6 +15,9 @@ draws a card from the next player's hand. Whoever is left holding the joker\n\
 loses. The game's texts are in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/")
+# The times in the package: the release's, unless SOURCE_DATE_EPOCH is set.
+set(CPACK_PEATORI_RELEASE_EPOCH ${PEATORI_RELEASE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_times.cmake)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR}/packages)
 
@@ -30,3 +34,12 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-qpa
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)
+
+# cpack gives the members of the package's ar archive the modes of its umask; under 022 they
+# are what dpkg-deb writes, and one build is the same bytes as the next.
+add_custom_target(deb
+  COMMAND sh -c "umask 022 && exec \"$0\" -G DEB --config CPackConfig.cmake" ${CMAKE_CPACK_COMMAND}
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  COMMENT "Packing packages/${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_<arch>.deb"
+  VERBATIM)
+add_dependencies(deb peatori peatori_icons peatori_docs)

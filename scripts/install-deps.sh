@@ -5,7 +5,8 @@
 # "test" adds giflib for the artwork generator, the test frameworks, the X server tools of the
 # end-to-end test, clang-format, Debian's package checker, a Wayland compositor with Qt's
 # Wayland plugin, dbus-launch for the run without a session bus, and the accessibility bus
-# and client of the screen-reader test.
+# and client of the screen-reader test; faketime and reprotest for the test that builds
+# the package twice.
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
@@ -13,7 +14,8 @@ play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
 test=(libgif-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev
       desktop-file-utils appstream dpkg-dev devscripts binutils-mingw-w64-x86-64 clang-format
-      lintian man-db weston qt6-wayland dbus-x11 dbus-daemon at-spi2-core python3-pyatspi)
+      lintian man-db weston qt6-wayland dbus-x11 dbus-daemon at-spi2-core python3-pyatspi
+      faketime reprotest)
 
 wanted=("${play[@]}")
 [ "${1:-play}" = test ] && wanted+=("${test[@]}")
