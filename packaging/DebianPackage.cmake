@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The ペアトリ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --build <build dir> --target deb` makes packages/peatori_<version>_<arch>.deb of the
-# "game" component.
+# "game" and "debian" components.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME peatori)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -14,7 +14,8 @@ included, are dealt out and every hand sheds its pairs; in turn each player\n\
 draws a card from the next player's hand. Whoever is left holding the joker\n\
 loses. The game's texts are in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/")
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/;${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
 # The times in the package: the release's, unless SOURCE_DATE_EPOCH is set.
 set(CPACK_PEATORI_RELEASE_EPOCH ${PEATORI_RELEASE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_times.cmake)

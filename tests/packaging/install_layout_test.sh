@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The ペアトリ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: install_layout_test.sh <build dir> <application id>
-# Installs the build into a scratch prefix, expects exactly the program (a game, in games/),
-# its desktop entry, metainfo, theme icons, manual page, copyright and changelog there, a
-# desktop entry that starts the installed program, and runs AppStream's check of the tree.
+# Installs the build into a scratch prefix, expects exactly the program (a game, in games/,
+# with no RUNPATH), its desktop entry, metainfo, theme icons, manual page, copyright and
+# release notes there, a desktop entry that starts the installed program, and runs
+# AppStream's check of the tree.
 set -euo pipefail
 build=$1
 id=$2
@@ -14,7 +15,7 @@ trap 'rm -rf "$stage"' EXIT
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 expected="usr/games/peatori
 usr/share/applications/$id.desktop
-usr/share/doc/peatori/changelog.gz
+usr/share/doc/peatori/NEWS
 usr/share/doc/peatori/copyright
 usr/share/icons/hicolor/128x128/apps/$id.png
 usr/share/icons/hicolor/256x256/apps/$id.png
@@ -30,6 +31,10 @@ if [ "$actual" != "$expected" ]; then
 fi
 echo "$actual"
 [ -x "$stage/usr/games/peatori" ] || { echo "FAIL: usr/games/peatori is not executable"; exit 1; }
+# Qt comes from the system: no RUNPATH may send the loader to libraries beside the program.
+if readelf -d "$stage/usr/games/peatori" | grep -E 'RUNPATH|RPATH'; then
+    echo "FAIL: the installed program carries a library search path"; exit 1
+fi
 exec_line=$(grep '^Exec=' "$stage/usr/share/applications/$id.desktop")
 [ "$exec_line" = "Exec=$stage/usr/games/peatori" ] ||
     { echo "FAIL: the desktop entry's $exec_line is not the installed program"; exit 1; }
