@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Build tool: writes the program icon into a hicolor tree at whole multiples of its size.
+// Build tool: writes an icon into a hicolor tree at whole multiples of its size.
 // Usage: scale_icon <icon.ico> <theme dir> <icon name> <factor>...
 // Nearest-neighbour only, so every picture pixel becomes a solid square and stays crisp.
 #include <QCoreApplication>

@@ -18,8 +18,11 @@ usr/share/applications/$id.desktop
 usr/share/doc/peatori/NEWS
 usr/share/doc/peatori/copyright
 usr/share/icons/hicolor/128x128/apps/$id.png
+usr/share/icons/hicolor/16x16/apps/$id.png
+usr/share/icons/hicolor/24x24/apps/$id.png
 usr/share/icons/hicolor/256x256/apps/$id.png
 usr/share/icons/hicolor/32x32/apps/$id.png
+usr/share/icons/hicolor/48x48/apps/$id.png
 usr/share/icons/hicolor/64x64/apps/$id.png
 usr/share/man/man6/peatori.6.gz
 usr/share/metainfo/$id.metainfo.xml"

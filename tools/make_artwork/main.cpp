@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the four pictures of the game and writes them into the folder given, byte for byte
-// the same on every run: make_artwork <folder>
+// Draws the four pictures of the game, and the small theme icons, and writes them into the
+// folder given, byte for byte the same on every run: make_artwork <folder>
 #include <cstdio>
 #include <string>
 
@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
         artwork::WriteGif(artwork::DrawCardFaceSheet(), folder + "cards.gif") &&
         artwork::WriteBmp(artwork::DrawSmallCardBack(), folder + "small_back.bmp") &&
         artwork::WriteBmp(artwork::DrawLargeCardBack(), folder + "large_back.bmp") &&
-        artwork::WriteIco(artwork::DrawWindowIcon(), folder + "icon.ico");
+        artwork::WriteIco(artwork::DrawWindowIcon(), folder + "icon.ico") &&
+        artwork::WriteIco(artwork::DrawSmallIcon(16), folder + "icon_16.ico") &&
+        artwork::WriteIco(artwork::DrawSmallIcon(24), folder + "icon_24.ico");
     if (!written) {
         std::fprintf(stderr, "%s: could not write the pictures into %s\n", argv[0], argv[1]);
         return 1;

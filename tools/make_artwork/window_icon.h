@@ -9,4 +9,7 @@ namespace artwork {
 // A 32 x 32 upright card with a lattice back, opaque only where the card is.
 IconPicture DrawWindowIcon();
 
+// The same card drawn for the 16 x 16 and 24 x 24 theme icons; other sizes are refused.
+IconPicture DrawSmallIcon(int size);
+
 }  // namespace artwork
