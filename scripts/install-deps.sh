@@ -13,9 +13,9 @@ play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
       fonts-ipafont-gothic fonts-noto-cjk libxcb1-dev)
 test=(libgif-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev
-      desktop-file-utils appstream dpkg-dev devscripts binutils-mingw-w64-x86-64 clang-format
-      lintian man-db weston qt6-wayland dbus-x11 dbus-daemon at-spi2-core python3-pyatspi
-      faketime reprotest)
+      desktop-file-utils appstream appstream-util dpkg-dev devscripts binutils-mingw-w64-x86-64
+      clang-format lintian man-db weston qt6-wayland dbus-x11 dbus-daemon at-spi2-core
+      python3-pyatspi faketime reprotest)
 
 wanted=("${play[@]}")
 [ "${1:-play}" = test ] && wanted+=("${test[@]}")
