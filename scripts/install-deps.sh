@@ -6,7 +6,7 @@
 # end-to-end test, clang-format, Debian's package checker, a Wayland compositor with Qt's
 # Wayland plugin, dbus-launch for the run without a session bus, and the accessibility bus
 # and client of the screen-reader test; faketime and reprotest for the test that builds
-# the package twice.
+# the package twice, and reuse for the licence check of every file.
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
@@ -15,7 +15,7 @@ test=(libgif-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev
       desktop-file-utils appstream appstream-util dpkg-dev devscripts binutils-mingw-w64-x86-64
       clang-format lintian man-db weston qt6-wayland dbus-x11 dbus-daemon at-spi2-core
-      python3-pyatspi faketime reprotest)
+      python3-pyatspi faketime reprotest reuse)
 
 wanted=("${play[@]}")
 [ "${1:-play}" = test ] && wanted+=("${test[@]}")

@@ -32,7 +32,8 @@ metainfo=$(ls "$staged"/*.metainfo.xml)
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     fail "the metainfo's project_license is not GPL-3.0-or-later"
 metadata=$(sed -n 's|.*<metadata_license>\(.*\)</metadata_license>.*|\1|p' "$metainfo")
-grep -qF "SPDX-License-Identifier: $metadata -->" "$metainfo" ||
+tag=SPDX-License-Identifier
+grep -qF "$tag: $metadata -->" "$metainfo" ||
     fail "the metainfo's own header does not declare its metadata_license $metadata"
 
 # --version, the GNU way: the version, the copyright line, the licence line.
