@@ -20,7 +20,14 @@ git -C "$source_tree" rev-parse --git-dir >/dev/null 2>&1 ||
     { echo "SKIPPED: $source_tree is not a git checkout"; exit 77; }
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+builds=()
+# Each build runs in a process group of its own, which ends with the test however it ends.
+clean_up() {
+    for pid in "${builds[@]}"; do kill -- -"$pid" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
+trap 'exit 1' INT TERM HUP
 # Two builds side by side: each takes half of the machine.
 jobs=$(( ($(nproc) + 1) / 2 ))
 
@@ -31,7 +38,7 @@ copy_tree() {
     mkdir -p "$dir"
     (cd "$source_tree" && git ls-files -z --cached --others --exclude-standard) |
         while IFS= read -r -d '' file; do
-            [ -f "$source_tree/$file" ] && printf '%s\0' "$file"
+            if [ -f "$source_tree/$file" ]; then printf '%s\0' "$file"; fi
         done |
         tar --null -C "$source_tree" -T - -cf - |
         "$@" tar -x --no-same-permissions --touch -C "$dir" -f -
@@ -54,13 +61,15 @@ build_copy() {
 
 first="$scratch/a/peatori"
 second="$scratch/second-clone/elsewhere/pt"
+set -m
 build_copy "$first" 022 env &
-pid_first=$!
+builds+=($!)
 build_copy "$second" 002 faketime -f +500d &
-pid_second=$!
+builds+=($!)
+set +m
 status=0
-wait $pid_first || status=1
-wait $pid_second || status=1
+for pid in "${builds[@]}"; do wait "$pid" || status=1; done
+builds=()
 [ $status -eq 0 ] || exit 1
 
 failed=0
