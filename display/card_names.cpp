@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/game_state.h"
-
 namespace peatori {
 
 namespace {
@@ -28,16 +26,17 @@ QString CardName(int card) {
            QString::fromUtf8(RankNames[card % RankCount]);
 }
 
-QString HandNames(int seat) {
+QString HandNames(const GameState& state, int seat) {
     std::vector<std::pair<int, int>> slotsAndCards;
     for (int card = 0; card < CardCount; ++card) {
-        if (Module1.CardOwner[card] == seat)
-            slotsAndCards.emplace_back(Module1.CardSlot[card], card);
+        if (state.CardOwner[card] == seat) slotsAndCards.emplace_back(state.CardSlot[card], card);
     }
     std::sort(slotsAndCards.begin(), slotsAndCards.end());
     QStringList names;
     for (const auto& [slot, card] : slotsAndCards) names.append(CardName(card));
     return names.join(QStringLiteral("、"));
 }
+
+QString HandNames(int seat) { return HandNames(Module1, seat); }
 
 }  // namespace peatori

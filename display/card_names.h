@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "engine/game_state.h"
+
 namespace peatori {
 
 // A card as a Japanese reader names it: ハートのA, スペードの10, ダイヤのJ, クラブのK, ジョーカー.
@@ -12,6 +14,7 @@ QString CardName(int card);
 
 // The cards a seat holds, in the order its panel shows them, joined by "、"; empty for an
 // empty hand.
+QString HandNames(const GameState& state, int seat);
 QString HandNames(int seat);
 
 }  // namespace peatori

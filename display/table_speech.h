@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "engine/game_state.h"
+
+namespace peatori {
+
+class PanelImages;
+
+// What a screen reader says about the game, in short Japanese sentences, worked out from
+// settled copies of the store taken around a call into the rules. Nothing here reads
+// Module1 or changes anything.
+
+// あなた for the user's seat, 席N for the others.
+QString SeatName(int seat);
+
+// After a deal: how many play, the user's cards, who moves first (or, rarely, the end).
+QString DealSpeech(const GameState& after);
+
+// After a press of 次へ: who drew from whom, the card when it was the user's, a pair thrown
+// away, who finished, whose turn is next or who lost. A refused turn is told as the error.
+QString TurnSpeech(const GameState& before, const GameState& after);
+
+// The whole table on demand: every seat in play with the status its label shows, whose
+// turn it is, and the user's hand.
+QString TableSpeech(const GameState& state, const PanelImages& panels);
+
+}  // namespace peatori
