@@ -3,9 +3,12 @@
 #include "ui/accessible_widgets.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <utility>
 
+#include "ui/announcer.h"
 #include "ui/seat_panel.h"
 
 namespace peatori {
@@ -53,34 +56,15 @@ class ShownChildrenOnly : public QAccessibleWidget {
     QWidget* holder_;
 };
 
-class AccessibleStatus final : public QAccessibleWidget, public QAccessibleTextInterface {
+// A text a reader can read but not edit: no caret, no selection.
+class ReadOnlyText : public QAccessibleTextInterface {
   public:
-    explicit AccessibleStatus(StatusLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    virtual QString Text() const = 0;
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text which) const override {
-        if (which == QAccessible::Name) return Label().text();
-        return QAccessibleWidget::text(which);
-    }
-
-    // A label on a seat panel's drawing area belongs, for a reader, to the panel itself.
-    QAccessibleInterface* parent() const override {
-        QWidget* holder = Label().parentWidget();
-        auto* panel = holder ? dynamic_cast<SeatPanel*>(holder->parentWidget()) : nullptr;
-        if (panel && panel->DrawingArea() == holder) return Interface(panel);
-        return QAccessibleWidget::parent();
-    }
-
-    // The text, read only: no caret, no selection.
     QString text(int startOffset, int endOffset) const override {
-        return Label().text().mid(startOffset, endOffset - startOffset);
+        return Text().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(Label().text().size()); }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
     void selection(int, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = 0;
     }
@@ -98,9 +82,76 @@ class AccessibleStatus final : public QAccessibleWidget, public QAccessibleTextI
         *endOffset = characterCount();
         return {};
     }
+};
+
+class AccessibleStatus final : public QAccessibleWidget, public ReadOnlyText {
+  public:
+    explicit AccessibleStatus(StatusLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Name) return Label().text();
+        return QAccessibleWidget::text(which);
+    }
+    using ReadOnlyText::text;
+    QString Text() const override { return Label().text(); }
+
+    // A label on a seat panel's drawing area belongs, for a reader, to the panel itself.
+    QAccessibleInterface* parent() const override {
+        QWidget* holder = Label().parentWidget();
+        auto* panel = holder ? dynamic_cast<SeatPanel*>(holder->parentWidget()) : nullptr;
+        if (panel && panel->DrawingArea() == holder) return Interface(panel);
+        return QAccessibleWidget::parent();
+    }
 
   private:
     const QLabel& Label() const { return static_cast<const QLabel&>(*widget()); }
+};
+
+class AccessibleCount final : public QAccessibleWidget,
+                              public QAccessibleValueInterface,
+                              public ReadOnlyText {
+  public:
+    explicit AccessibleCount(CountSlider* slider)
+        : QAccessibleWidget(slider, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    using QAccessibleWidget::text;
+    using ReadOnlyText::text;
+    QString Text() const override { return Slider().ValueText(); }
+
+    QVariant currentValue() const override { return Slider().value(); }
+    void setCurrentValue(const QVariant& value) override { Slider().setValue(value.toInt()); }
+    QVariant maximumValue() const override { return Slider().maximum(); }
+    QVariant minimumValue() const override { return Slider().minimum(); }
+    QVariant minimumStepSize() const override { return Slider().singleStep(); }
+
+  private:
+    CountSlider& Slider() const { return static_cast<CountSlider&>(*widget()); }
+};
+
+// News as a reader hears it: a notification named by what it tells.
+class AccessibleAnnouncer final : public QAccessibleWidget {
+  public:
+    explicit AccessibleAnnouncer(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Name) return static_cast<const Announcer&>(*widget()).News();
+        return QAccessibleWidget::text(which);
+    }
 };
 
 // Decided by the object's own type, so it holds whichever of its class names Qt asks with.
@@ -108,6 +159,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (auto* label = qobject_cast<StatusLabel*>(widget)) return new AccessibleStatus(label);
+    if (auto* slider = qobject_cast<CountSlider*>(widget)) return new AccessibleCount(slider);
+    if (auto* announcer = qobject_cast<Announcer*>(widget)) {
+        return new AccessibleAnnouncer(announcer);
+    }
     if (qobject_cast<Separator*>(widget)) {
         return new QAccessibleWidget(widget, QAccessible::Separator);
     }
@@ -136,6 +191,11 @@ void InstallAccessibleWidgets() {
 }
 
 StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {}
+
+CountSlider::CountSlider(QString unit, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent), unit_(std::move(unit)) {}
+
+QString CountSlider::ValueText() const { return QString::number(value()) + unit_; }
 
 void StatusLabel::SetStatus(const QString& status) {
     if (status == text()) return;

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QSlider>
 #include <QString>
 
 namespace peatori {
@@ -25,6 +26,22 @@ class StatusLabel final : public QLabel {
 
     // Tells a reader of the change only when there is one.
     void SetStatus(const QString& text);
+};
+
+// A slider that counts something: a reader hears its value with the unit, as "5人". Orca
+// speaks a slider's value as a bare number, so a reader is shown a spin button, whose value
+// it speaks as the text; the keys that move it are the same.
+class CountSlider final : public QSlider {
+    Q_OBJECT
+
+  public:
+    CountSlider(QString unit, QWidget* parent);
+
+    // The value in plain decimal digits and the unit.
+    QString ValueText() const;
+
+  private:
+    QString unit_;
 };
 
 // A straight line between parts of a window.

@@ -33,8 +33,8 @@ Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label1 = Placed(new StatusLabel(Frame1), QStringLiteral("Label1"), {160, 24, 33, 17});
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Slider1 =
-        Placed(new QSlider(Qt::Horizontal, Frame1), QStringLiteral("Slider1"), {16, 56, 177, 25});
+    Slider1 = Placed(new CountSlider(QStringLiteral("人"), Frame1), QStringLiteral("Slider1"),
+                     {16, 56, 177, 25});
     Slider1->setRange(FewestPlayers, MostPlayers);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(1);
@@ -44,7 +44,7 @@ Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
     // thumb, not only once it is let go.
     Slider1->setTracking(true);
     Slider1->setValue(FewestPlayers);
-    ShowPlayerCount(Slider1->value());
+    ShowPlayerCount();
     connect(Slider1, &QSlider::valueChanged, this, &Form2::ShowPlayerCount);
 
     Command1 = Placed(new QPushButton(QStringLiteral("開始"), this), QStringLiteral("Command1"),
@@ -67,8 +67,11 @@ Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
 // modal over the main window and transient for it.
 void Form2::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
 
-void Form2::ShowPlayerCount(int players) {
-    Label1->SetStatus(QString::number(players) + QStringLiteral("人"));
+void Form2::ShowPlayerCount() {
+    Label1->SetStatus(Slider1->ValueText());
+    // Orca reads the loose labels of a dialog as it opens only when one has three words or
+    // more, so the dialog says them itself.
+    UpdateAccessibleDescription(*this, Label2->text() + QLatin1Char(' ') + Label1->text());
 }
 
 void Form2::Command1Click() {

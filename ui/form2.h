@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSlider>
 
 #include "ui/accessible_widgets.h"
 
@@ -23,7 +22,7 @@ class Form2 final : public QDialog {
     QGroupBox* Frame1 = nullptr;
     QLabel* Label2 = nullptr;
     StatusLabel* Label1 = nullptr;
-    QSlider* Slider1 = nullptr;
+    CountSlider* Slider1 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
@@ -31,7 +30,7 @@ class Form2 final : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void ShowPlayerCount(int players);
+    void ShowPlayerCount();
     void Command1Click();
     // For screen readers; nothing visible changes.
     void SetAccessibleNames();

@@ -82,10 +82,12 @@ void Form3::keyPressEvent(QKeyEvent* event) {
 }
 
 // Accessibility: the backs are buttons to a screen reader already; the dialog says what to
-// do as it opens. Nothing visible changes.
+// do as it opens. Nothing visible changes. The keypad's Enter is Orca's own key, so the hint
+// names the two that reach the dialog under it too.
 void Form3::SetAccessibleNames() {
     Label1->setAccessibleName(Label1->text());
-    setAccessibleDescription(Label1->text() + QStringLiteral("。Enter キーでも引けます"));
+    setAccessibleDescription(Label1->text() +
+                             QStringLiteral("。Return キーか Space キーでも引けます"));
     for (int i = 0; i < BackCount; ++i) {
         Image1[i]->setAccessibleName(QStringLiteral("カード%1").arg(i + 1));
         Image1[i]->setAccessibleDescription(QStringLiteral("裏向きのカード"));

@@ -235,7 +235,7 @@ class Reader:
         press(self.table.start)
         setup = self.wait_dialog(SETUP)
         found = list(descendants(setup))
-        slider = next(n for n in found if n.getRoleName() == "slider")
+        slider = next(n for n in found if n.getRoleName() == "spin button")
         value = slider.queryValue()
         check((value.minimumValue, value.maximumValue, value.currentValue) == (3, 9, 3),
               f"slider range {value.minimumValue}..{value.maximumValue} at {value.currentValue}")
@@ -256,7 +256,7 @@ class Reader:
 
     def draw(self, before_counts, checks):
         dialog = self.wait_dialog(DRAW)
-        check(INSTRUCTION in dialog.description and "Enter" in dialog.description,
+        check(INSTRUCTION in dialog.description and "Return" in dialog.description,
               f"the draw dialog describes itself as {dialog.description!r}")
         backs = [n for n in descendants(dialog) if n.getRoleName() == "push button"]
         target = next(s for s in range(1, SEATS) if before_counts[s])

@@ -56,7 +56,7 @@ const Control SetupDialogControls[] = {
     {"Frame1", QAccessible::Grouping, "人数", ""},
     {"Label2", QAccessible::StaticText, "プレーヤー", ""},
     {"Label1", QAccessible::StaticText, "3人", "プレーヤーの人数"},
-    {"Slider1", QAccessible::Slider, "プレーヤーの人数", ""},
+    {"Slider1", QAccessible::SpinBox, "プレーヤーの人数", ""},
     {"Command1", QAccessible::Button, "開始", ""},
     {"Command2", QAccessible::Button, "キャンセル", ""},
 };
@@ -149,12 +149,21 @@ TEST_F(AccessibilityTest, SetupDialogNamesItsControlsAndFollowsTheSlider) {
         QAccessibleValueInterface* value = Accessible(setup.Slider1)->valueInterface();
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->currentValue().toInt(), 3);
+        EXPECT_EQ(TextOf(setup.Slider1), "3人");
+        EXPECT_EQ(Text(&setup, QAccessible::Description), "プレーヤー 3人");
 
+        // The arrows of a slider and of the spin button a reader is shown both move it.
         QTest::keyClick(setup.Slider1, Qt::Key_Right);
+        QTest::keyClick(setup.Slider1, Qt::Key_Up);
+        EXPECT_EQ(value->currentValue().toInt(), 5);
+        EXPECT_EQ(TextOf(setup.Label1), "5人");
+        EXPECT_EQ(TextOf(setup.Slider1), "5人");
+        EXPECT_EQ(Text(&setup, QAccessible::Description), "プレーヤー 5人");
+        QTest::keyClick(setup.Slider1, Qt::Key_Down);
         EXPECT_EQ(value->currentValue().toInt(), 4);
-        EXPECT_EQ(TextOf(setup.Label1), "4人");
         value->setCurrentValue(9);
         EXPECT_EQ(Text(setup.Label1, QAccessible::Name), "9人");
+        EXPECT_EQ(TextOf(setup.Slider1), "9人");
         setup.reject();
     });
 }
@@ -180,7 +189,7 @@ TEST_P(DrawDialogAccessibility, ShowsTheShownBacksAsButtonsThatDraw) {
         EXPECT_EQ(dialog->role(), QAccessible::Dialog);
         EXPECT_EQ(dialog->text(QAccessible::Name).toStdString(), "カードを引く");
         EXPECT_EQ(dialog->text(QAccessible::Description).toStdString(),
-                  "引きたいカードをクリックしてください。Enter キーでも引けます");
+                  "引きたいカードをクリックしてください。Return キーか Space キーでも引けます");
         std::vector<std::string> expected{"引きたいカードをクリックしてください"};
         for (int i = 0; i < GetParam().backs; ++i) {
             expected.push_back("カード" + std::to_string(i + 1));
