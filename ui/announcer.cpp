@@ -3,15 +3,21 @@
 #include "ui/announcer.h"
 
 #include <QAccessible>
-#include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 namespace peatori {
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("Announcer"));
     hide();
-    window->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Announcer::SayWhenActive);
+}
+
+// Qt counts a window as active while a dialog of its own has the focus; a reader does not.
+bool Announcer::WindowHasFocus() const {
+    return window()->windowHandle() && QGuiApplication::focusWindow() == window()->windowHandle();
 }
 
 void Announcer::Say(const QString& news) {
@@ -22,19 +28,14 @@ void Announcer::Say(const QString& news) {
 
 // Queued, so the focus has come back to the window before the news goes out.
 void Announcer::SayWhenActive() {
-    if (waiting_.isEmpty() || !window()->isActiveWindow()) return;
+    if (waiting_.isEmpty() || !WindowHasFocus()) return;
     QTimer::singleShot(0, this, [this] {
-        if (waiting_.isEmpty() || !window()->isActiveWindow()) return;
+        if (waiting_.isEmpty() || !WindowHasFocus()) return;
         news_ = waiting_;
         waiting_.clear();
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     });
-}
-
-bool Announcer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window() && event->type() == QEvent::WindowActivate) SayWhenActive();
-    return false;
 }
 
 }  // namespace peatori

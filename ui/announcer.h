@@ -25,10 +25,8 @@ class Announcer final : public QWidget {
     // What it says, or last said.
     QString News() const { return news_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
+    bool WindowHasFocus() const;
     void SayWhenActive();
 
     QString news_;
