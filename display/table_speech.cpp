@@ -92,7 +92,8 @@ QString SeatName(int seat) {
     return seat == HumanSeat ? QStringLiteral("あなた") : QStringLiteral("席%1").arg(seat);
 }
 
-QString DealSpeech(const GameState& after) {
+QString DealSpeech(const GameState& before, const GameState& after) {
+    if (after == before) return {};
     const GameState noneFinished;
     QString said = Sentence(QStringLiteral("%1人で始めます").arg(after.SeatCount));
     if (after.HandCount[HumanSeat] > 0) {

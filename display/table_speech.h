@@ -17,8 +17,9 @@ class PanelImages;
 // あなた for the user's seat, 席N for the others.
 QString SeatName(int seat);
 
-// After a deal: how many play, the user's cards, who moves first (or, rarely, the end).
-QString DealSpeech(const GameState& after);
+// After the setup dialog: how many play, the user's cards, who moves first (or, rarely, the
+// end); nothing when it was closed without a deal.
+QString DealSpeech(const GameState& before, const GameState& after);
 
 // After a press of 次へ: who drew from whom, the card when it was the user's, a pair thrown
 // away, who finished, whose turn is next or who lost. A refused turn is told as the error.

@@ -4,7 +4,9 @@
 
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
+#include "display/table_speech.h"
 #include "engine/rules.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
@@ -39,6 +41,9 @@ Form1::Form1() : QWidget(nullptr, MainWindowFlags) {
     setTabOrder(Command2, Picture1[0]);
     for (int seat = 1; seat < SeatLimit; ++seat) setTabOrder(Picture1[seat - 1], Picture1[seat]);
     Command1->setFocus();
+    // For a screen reader's user: no key of Orca's own, and no control of the window's.
+    connect(new QShortcut(TableKey, this), &QShortcut::activated, this,
+            [this] { view_.TellTable(); });
 
     // The load: no game exists yet.
     Module1.CurrentSeat = NoSeat;
@@ -65,10 +70,12 @@ void Form1::Command1Click() {
     if (busy_) return;
     const QScopedValueRollback busy(busy_, true);
     // The dialog deals, or not, as it is closed.
-    view_.Follow([this] {
-        Form2 setup(this);
-        setup.exec();
-    });
+    view_.Follow(
+        [this] {
+            Form2 setup(this);
+            setup.exec();
+        },
+        DealSpeech);
     // Whichever way the dialog closed: once a game has been dealt there is a turn to play.
     if (Module1.CurrentSeat != NoSeat) Command2->setEnabled(true);
 }
@@ -76,7 +83,7 @@ void Form1::Command1Click() {
 void Form1::Command2Click() {
     if (busy_) return;
     const QScopedValueRollback busy(busy_, true);
-    view_.Follow(PlayTurn);
+    view_.Follow(PlayTurn, TurnSpeech);
 }
 
 void Form1::Effects::DisableNextTurn() { window_.Command2->setEnabled(false); }

@@ -36,6 +36,9 @@ class Form1 final : public QWidget {
 
     const TableView& Table() const { return view_; }
 
+    // Reads the whole table out to a screen reader.
+    static constexpr Qt::Key TableKey = Qt::Key_T;
+
   private:
     // What the rules do to the window: they draw into the table's images, disable 次へ and
     // open the draw dialog.

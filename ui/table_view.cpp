@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "display/card_names.h"
+#include "display/table_speech.h"
 #include "engine/rules.h"
 #include "ui/fonts.h"
 #include "ui/placed.h"
@@ -48,13 +49,9 @@ Label* WhiteLabel(QWidget* parent, const QString& name, const QRect& geometry,
     return label;
 }
 
-QString SeatName(int seat) {
-    return seat == HumanSeat ? QStringLiteral("あなた") : QStringLiteral("席%1").arg(seat);
-}
-
 }  // namespace
 
-TableView::TableView(QWidget& window) {
+TableView::TableView(QWidget& window) : announcer_(new Announcer(&window)) {
     // The controls' interfaces are made when first asked for, which naming them does.
     InstallAccessibleWidgets();
     // Created beneath the panels, as the panels must cover an arrow that touches them.
@@ -118,10 +115,14 @@ void TableView::NameForReaders() {
     }
 }
 
-void TableView::Follow(const std::function<void()>& rulesCall) {
+void TableView::Follow(const std::function<void()>& rulesCall, Speech speech) {
+    const GameState before = Module1;
     rulesCall();
     ShowSettled();
+    announcer_->Say(speech(before, Module1));
 }
+
+void TableView::TellTable() { announcer_->Say(TableSpeech(Module1, images_)); }
 
 // Each control takes its settled image or text once, and a reader hears only of what
 // changed: a label or a description that reads as before says nothing.

@@ -12,6 +12,7 @@
 #include "display/panel_images.h"
 #include "engine/game_state.h"
 #include "ui/accessible_widgets.h"
+#include "ui/announcer.h"
 #include "ui/seat_panel.h"
 
 namespace peatori {
@@ -41,9 +42,14 @@ class TableView final {
     PanelImages& Images() { return images_; }
     const PanelImages& Images() const { return images_; }
 
+    // What a reader is told of a call into the rules, from copies of the store around it.
+    using Speech = QString (*)(const GameState& before, const GameState& after);
+
     // Runs one call into the rules (a deal through the setup dialog, a turn), then shows the
-    // table as the call left it.
-    void Follow(const std::function<void()>& rulesCall);
+    // table as the call left it and tells a reader what happened, once.
+    void Follow(const std::function<void()>& rulesCall, Speech speech);
+    // Tells a reader the whole table again: every seat, whose turn, the user's hand.
+    void TellTable();
 
   private:
     void CreateArrows(QWidget& window);
@@ -54,6 +60,7 @@ class TableView final {
     QString Description(int seat) const;
 
     PanelImages images_;
+    Announcer* announcer_;
 };
 
 }  // namespace peatori

@@ -43,9 +43,12 @@ class TableSpeechTest : public ::testing::Test {
   protected:
     void TearDown() override { Module1 = GameState{}; }
 
-    void Deal(int currentSeat, const std::vector<std::vector<int>>& hands) {
+    // The deal's speech.
+    std::string Deal(int currentSeat, const std::vector<std::vector<int>>& hands) {
         random_.Add(DealScript(currentSeat, hands));
+        const GameState before = Module1;
         NewGame(static_cast<int>(hands.size()));
+        return Utf8(DealSpeech(before, Module1));
     }
 
     // The turn's speech, from copies of the store taken around it, as the window takes them.
@@ -64,14 +67,14 @@ class TableSpeechTest : public ::testing::Test {
 };
 
 TEST_F(TableSpeechTest, DealTellsThePlayersTheUsersCardsAndWhoMovesFirst) {
-    Deal(2, ThreeSeatDeal);
-    EXPECT_EQ(Utf8(DealSpeech(Module1)),
+    EXPECT_EQ(Deal(2, ThreeSeatDeal),
               "3人で始めます。あなたの手札は2枚です。最初はあなたの番です。");
+    // The setup dialog closed without a deal.
+    EXPECT_EQ(Utf8(DealSpeech(Module1, Module1)), "");
 }
 
 TEST_F(TableSpeechTest, DealThatEndsTheGameTellsWhoFinishedAndWhoLost) {
-    Deal(0, OverAtTheDeal);
-    EXPECT_EQ(Utf8(DealSpeech(Module1)),
+    EXPECT_EQ(Deal(0, OverAtTheDeal),
               "3人で始めます。あなたはあがりです。席1はあがりです。席2の負けです。"
               "スタートで新しいゲームを始められます。");
 }

@@ -67,6 +67,7 @@ class Orca:
             stdout=subprocess.DEVNULL, stderr=open(os.path.join(log_dir, "orca.err"), "wb"),
             env=dict(os.environ, LANG="C.UTF-8"))
         self.spoken = []
+        self.started = False
         self.seen = 0
         self.pending = ""
         self.file = None
@@ -79,6 +80,7 @@ class Orca:
         self.pending += self.file.read()
         *lines, self.pending = self.pending.split("\n")
         for line in lines:
+            self.started = self.started or "ORCA: Starting registry" in line
             found = re.search(r"SPEECH OUTPUT: '(.*)'\s*\{", line)
             if found:
                 self.spoken.append(found.group(1).strip())
@@ -161,7 +163,9 @@ class Player:
         self.stderr = tempfile.TemporaryFile()
 
     def start(self):
-        self.orca.wait("that it is on", lambda said: said.startswith("Screen reader on"))
+        # Up, and listening: a window that shows before then goes unheard, as on a desktop
+        # where the game starts before the screen reader.
+        self.orca.wait("that it is on", lambda said: self.orca.started)
         self.orca.mark()
         env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "LC_ALL")}
         env["LANG"] = "C.UTF-8"
@@ -170,7 +174,13 @@ class Player:
                                                      f"suppressions={suppressions}",
                                                      "print_suppressions=0"]))
         self.proc = subprocess.Popen([self.program], env=env, stderr=self.stderr)
-        self.orca.wait_for("ペアトリ frame")
+        try:
+            self.orca.wait_for("ペアトリ frame")
+        except Failure as failure:
+            shown = subprocess.run(["xdotool", "search", "--name", "ペアトリ"],
+                                   capture_output=True, text=True).stdout.split()
+            raise Failure(f"{failure}; the program is {'running' if self.proc.poll() is None else 'gone'}, "
+                          f"its windows {shown}") from None
         self.orca.wait_for("スタート push button")
 
     # --- keys, and what each is heard to do ---------------------------------------------
@@ -180,17 +190,6 @@ class Player:
         self.orca.mark()
         key(*keys)
         return self.orca.wait_for(then)
-
-    def focus(self, name, forward=True, tries=12):
-        """Tabs until Orca announces the control name."""
-        for _ in range(tries):
-            self.orca.mark()
-            key("Tab" if forward else "shift+Tab")
-            said = self.orca.wait("the next control", lambda s: any(
-                role in s for role in (" push button", " panel", " spin button")))
-            if said.startswith(name):
-                return said
-        raise Failure(f"{name} never came into focus")
 
     def table_on_demand(self, table):
         """Hears the whole table again and checks it against what the game told so far."""
@@ -237,8 +236,8 @@ class Player:
         check("プレーヤー 3人" in opened, f"the setup dialog opens as {opened!r}")
         self.orca.wait_for("開始 push button")
         if players > 3:
-            self.focus("キャンセル push button")
-            heard = self.focus("プレーヤーの人数")
+            self.press(["Tab"], "キャンセル push button")
+            heard = self.press(["Tab"], "プレーヤーの人数")
             check("3人" in heard, f"the count is heard as {heard!r}")
             for count in range(4, players + 1):
                 self.press(["Right"], f"{count}人")
@@ -253,7 +252,6 @@ class Player:
         check(own and first, f"the deal is told as {deal!r}")
         table.next = seat_number(first.group(1))
         table.counts[0] = int(own.group(1))
-        self.orca.wait_for("スタート push button")
         self.table_on_demand(table)
         return table, deal
 
@@ -342,7 +340,7 @@ class Player:
         start = len(self.orca.spoken)
         began = time.monotonic()
         table, deal = self.new_game(players)
-        self.focus("次へ push button")
+        self.press(["Tab"], "次へ push button")
         presses = draws = 0
         while not table.over:
             presses += 1
@@ -359,7 +357,8 @@ class Player:
             out.write("\n".join(self.orca.spoken[start:]) + "\n")
         print(f"{players} players: {presses} presses of 次へ, {draws} own draws, "
               f"{time.monotonic() - began:.1f} s; loser {loser}; every step told once")
-        self.focus("スタート push button", forward=False)
+        # 次へ, disabled at the end, handed the focus on to the user's panel.
+        self.press(["shift+Tab"], "スタート push button")
 
     def close(self):
         subprocess.run(["wmctrl", "-c", "ペアトリ"], check=True)
