@@ -4,9 +4,10 @@
 # Installs the Debian packages that are missing. "play" needs the build and the fonts;
 # "test" adds giflib for the artwork generator, the test frameworks, the X server tools of the
 # end-to-end test, clang-format, Debian's package checker, a Wayland compositor with Qt's
-# Wayland plugin, dbus-launch for the run without a session bus, and the accessibility bus
-# and client of the screen-reader test; faketime and reprotest for the test that builds
-# the package twice, and reuse for the licence check of every file.
+# Wayland plugin, dbus-launch for the run without a session bus, the accessibility bus
+# and client of the screen-reader test, the real screen reader Orca with its speech
+# (speech-dispatcher, espeak-ng, libao for a silent output); faketime and reprotest for the
+# test that builds the package twice, and reuse for the licence check of every file.
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
@@ -15,7 +16,9 @@ test=(libgif-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev
       desktop-file-utils appstream appstream-util dpkg-dev devscripts binutils-mingw-w64-x86-64
       clang-format lintian man-db weston qt6-wayland dbus-x11 dbus-daemon at-spi2-core
-      python3-pyatspi faketime reprotest reuse)
+      python3-pyatspi faketime reprotest reuse
+      orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
+      espeak-ng libao4 util-linux)
 
 wanted=("${play[@]}")
 [ "${1:-play}" = test ] && wanted+=("${test[@]}")

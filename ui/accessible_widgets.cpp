@@ -19,14 +19,15 @@ QAccessibleInterface* Interface(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
 }
 
-// The controls a reader is shown inside parent: those that show with it, outlines left out.
+// The controls a reader is shown inside parent: those that show with it, outlines and arrows
+// left out.
 // Qt's own interfaces list hidden controls too, and a reader can press those.
 QList<QWidget*> ShownChildren(const QWidget* parent) {
     QList<QWidget*> shown;
     for (QObject* object : parent->children()) {
         auto* child = qobject_cast<QWidget*>(object);
         if (child && !child->isWindow() && child->isVisibleTo(parent) &&
-            !qobject_cast<Outline*>(child)) {
+            !qobject_cast<Outline*>(child) && !qobject_cast<Arrow*>(child)) {
             shown.append(child);
         }
     }
@@ -95,11 +96,11 @@ class AccessibleStatus final : public QAccessibleWidget, public ReadOnlyText {
     }
 
     QString text(QAccessible::Text which) const override {
-        if (which == QAccessible::Name) return Label().text();
+        if (which == QAccessible::Name) return Label().ReaderText();
         return QAccessibleWidget::text(which);
     }
     using ReadOnlyText::text;
-    QString Text() const override { return Label().text(); }
+    QString Text() const override { return Label().ReaderText(); }
 
     // A label on a seat panel's drawing area belongs, for a reader, to the panel itself.
     QAccessibleInterface* parent() const override {
@@ -110,7 +111,7 @@ class AccessibleStatus final : public QAccessibleWidget, public ReadOnlyText {
     }
 
   private:
-    const QLabel& Label() const { return static_cast<const QLabel&>(*widget()); }
+    const StatusLabel& Label() const { return static_cast<const StatusLabel&>(*widget()); }
 };
 
 class AccessibleCount final : public QAccessibleWidget,
@@ -199,11 +200,16 @@ QString CountSlider::ValueText() const { return QString::number(value()) + unit_
 
 void StatusLabel::SetStatus(const QString& status) {
     if (status == text()) return;
-    const QString old = text();
+    const QString old = ReaderText();
     // QLabel announces the new name itself.
     setText(status);
-    QAccessibleTextUpdateEvent event(this, 0, old, status);
+    QAccessibleTextUpdateEvent event(this, 0, old, ReaderText());
     QAccessible::updateAccessibility(&event);
+}
+
+QString StatusLabel::ReaderText() const {
+    if (owner_.isEmpty() || text().isEmpty()) return text();
+    return owner_ + QLatin1Char(' ') + text();
 }
 
 void UpdateAccessibleDescription(QWidget& widget, const QString& description) {

@@ -17,7 +17,9 @@ namespace peatori {
 void InstallAccessibleWidgets();
 
 // A label that shows the state of something. A reader gets the visible text as its name and
-// its text; what it is the state of is its accessible description.
+// its text, after the owner when it has one ("席1 残り4枚"), so that a reader who meets it
+// alone, as in Orca's flat review, knows whose it is; what it is the state of is its
+// accessible description.
 class StatusLabel final : public QLabel {
     Q_OBJECT
 
@@ -26,6 +28,21 @@ class StatusLabel final : public QLabel {
 
     // Tells a reader of the change only when there is one.
     void SetStatus(const QString& text);
+    void SetOwner(const QString& owner) { owner_ = owner; }
+    // What a reader reads.
+    QString ReaderText() const;
+
+  private:
+    QString owner_;
+};
+
+// An arrow of the order of play, drawn for the eye. A reader hears the order as it is played
+// (次は席2の番です); in a game of fewer than nine the arrows would tell another one.
+class Arrow final : public QLabel {
+    Q_OBJECT
+
+  public:
+    using QLabel::QLabel;
 };
 
 // A slider that counts something: a reader hears its value with the unit, as "5人". Orca

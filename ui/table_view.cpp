@@ -69,15 +69,16 @@ TableView::TableView(QWidget& window) : announcer_(new Announcer(&window)) {
 void TableView::CreateArrows(QWidget& window) {
     const QString up = QStringLiteral("↑");
     const QString down = QStringLiteral("↓");
-    Label9 = WhiteLabel(&window, QStringLiteral("Label9"), {200, 200, 73, 17}, up);
-    Label6 = WhiteLabel(&window, QStringLiteral("Label6"), {176, 144, 145, 17}, up);
-    Label5 = WhiteLabel(&window, QStringLiteral("Label5"), {176, 96, 145, 17}, up);
-    Label4 = WhiteLabel(&window, QStringLiteral("Label4"), {176, 48, 145, 17}, up);
-    Label7 = WhiteLabel(&window, QStringLiteral("Label7"), {152, 24, 25, 17}, QStringLiteral("←"));
-    Label1 = WhiteLabel(&window, QStringLiteral("Label1"), {8, 48, 145, 17}, down);
-    Label2 = WhiteLabel(&window, QStringLiteral("Label2"), {8, 96, 145, 17}, down);
-    Label3 = WhiteLabel(&window, QStringLiteral("Label3"), {8, 144, 145, 17}, down);
-    Label8 = WhiteLabel(&window, QStringLiteral("Label8"), {64, 200, 81, 17}, down);
+    Label9 = WhiteLabel<Arrow>(&window, QStringLiteral("Label9"), {200, 200, 73, 17}, up);
+    Label6 = WhiteLabel<Arrow>(&window, QStringLiteral("Label6"), {176, 144, 145, 17}, up);
+    Label5 = WhiteLabel<Arrow>(&window, QStringLiteral("Label5"), {176, 96, 145, 17}, up);
+    Label4 = WhiteLabel<Arrow>(&window, QStringLiteral("Label4"), {176, 48, 145, 17}, up);
+    Label7 = WhiteLabel<Arrow>(&window, QStringLiteral("Label7"), {152, 24, 25, 17},
+                               QStringLiteral("←"));
+    Label1 = WhiteLabel<Arrow>(&window, QStringLiteral("Label1"), {8, 48, 145, 17}, down);
+    Label2 = WhiteLabel<Arrow>(&window, QStringLiteral("Label2"), {8, 96, 145, 17}, down);
+    Label3 = WhiteLabel<Arrow>(&window, QStringLiteral("Label3"), {8, 144, 145, 17}, down);
+    Label8 = WhiteLabel<Arrow>(&window, QStringLiteral("Label8"), {64, 200, 81, 17}, down);
 }
 
 void TableView::CreateSeats(QWidget& window) {
@@ -96,18 +97,11 @@ void TableView::CreateSeats(QWidget& window) {
 
 // For screen readers; nothing visible changes.
 void TableView::NameForReaders() {
-    // An arrow by the seat the turn passes from, in the order of play.
-    const std::array<QLabel*, SeatLimit> arrowsFrom{Label9, Label6, Label5, Label4, Label7,
-                                                    Label1, Label2, Label3, Label8};
-    for (int from = 0; from < SeatLimit; ++from) {
-        arrowsFrom[from]->setAccessibleName(
-            QStringLiteral("順番: %1から%2へ")
-                .arg(SeatName(from), SeatName((from + 1) % SeatLimit)));
-    }
     for (int seat = 0; seat < SeatLimit; ++seat) {
+        Label10[seat]->SetOwner(SeatName(seat));
         Picture1[seat]->setAccessibleName(SeatName(seat) +
                                           (seat == HumanSeat ? QStringLiteral("の席") : QString()));
-        // The label's name and text are what it shows; this says whose it is.
+        // What the label tells of the seat.
         Label10[seat]->setAccessibleDescription(SeatName(seat) + QStringLiteral("の状態"));
         // No game yet, whatever the store holds before the window's load: a panel says
         // what its label says.

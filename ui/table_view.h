@@ -27,15 +27,15 @@ class TableView final {
 
     std::array<SeatPanel*, SeatLimit> Picture1{};
     std::array<StatusLabel*, SeatLimit> Label10{};
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
+    Arrow* Label1 = nullptr;
+    Arrow* Label2 = nullptr;
+    Arrow* Label3 = nullptr;
+    Arrow* Label4 = nullptr;
+    Arrow* Label5 = nullptr;
+    Arrow* Label6 = nullptr;
+    Arrow* Label7 = nullptr;
+    Arrow* Label8 = nullptr;
+    Arrow* Label9 = nullptr;
     QFrame* Line1 = nullptr;
 
     // What the rules draw into; none of it is seen or heard before Follow shows it.

@@ -5,8 +5,9 @@
 Usage: /usr/bin/python3 a11y_game.py PROGRAM
 Needs DISPLAY (tests/e2e/xsession.sh), a private session bus and the AT-SPI bus running
 (run_a11y.sh starts all three). Reads the tree as a screen reader does, plays a game of 9
-and one of 3 players through accessibility actions alone, and shows that presses under an
-open dialog change nothing.
+players through accessibility actions alone, counts the change events of every turn, and
+shows that presses under an open dialog change nothing. What a screen reader speaks is the
+Orca test's (orca_game.py).
 """
 
 import os
@@ -45,6 +46,13 @@ def seat_name(seat):
 
 def panel_name(seat):
     return "あなたの席" if seat == 0 else f"席{seat}"
+
+
+def status_of(seat, text):
+    """A status label reads its seat before what it shows: "席1 残り4枚"."""
+    owner = seat_name(seat) + " "
+    check(not text or text.startswith(owner), f"seat {seat}: the label reads {text!r}")
+    return text[len(owner):]
 
 
 def has(node, state):
@@ -98,10 +106,11 @@ class Table:
         check(not odd, f"main window holds {odd}")
 
     def raw_state(self):
-        return (tuple(text_of(label) for label in self.labels),
+        texts = tuple(text_of(label) for label in self.labels)
+        return (tuple(status_of(seat, text) for seat, text in enumerate(texts)),
                 tuple(p.description for p in self.panels),
                 has(self.next, pyatspi.STATE_SENSITIVE),
-                tuple(label.name for label in self.labels))
+                tuple(label.name for label in self.labels), texts)
 
     def state(self):
         """Everything a turn can change, as the reader gets it once the program is done:
@@ -116,7 +125,7 @@ class Table:
             last = now
         else:
             raise Failure("the table as a reader reads it did not settle within 5 s")
-        for seat, (text, name) in enumerate(zip(now[0], now[3])):
+        for seat, (text, name) in enumerate(zip(now[4], now[3])):
             check(name == text, f"seat {seat}: label named {name!r}, text {text!r}")
         return now[:3]
 
@@ -361,7 +370,9 @@ class Reader:
     def run(self):
         self.launch()
         self.check_start()
-        for players, under_test in ((9, True), (3, False)):
+        # The Orca test plays games of 3 and 9 by keys and hears every step; this one presses
+        # through the actions under the dialogs and counts the change events.
+        for players, under_test in ((9, True),):
             self.new_game(players)
             began = time.monotonic()
             presses, draws = self.play(checks_under_draw=2 if under_test else 0,

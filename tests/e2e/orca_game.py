@@ -62,6 +62,9 @@ class Orca:
 
     def __init__(self, log_dir):
         self.log = os.path.join(log_dir, "orca-debug.log")
+        # A log left by an earlier run would be read before Orca starts its own.
+        if os.path.exists(self.log):
+            os.remove(self.log)
         self.proc = subprocess.Popen(
             ["/usr/bin/python3", os.path.join(HERE, "orca_logged.py"), "--debug-file", self.log],
             stdout=subprocess.DEVNULL, stderr=open(os.path.join(log_dir, "orca.err"), "wb"),
@@ -212,6 +215,8 @@ class Player:
                 found = re.fullmatch(r"残り(\d+)枚|あがり", status)
                 check(found, f"the table says {part!r} after the deal")
                 table.counts[seat] = int(found.group(1)) if found.group(1) else 0
+                check((table.counts[seat] == 0) == (seat in table.finished),
+                      f"the table says {part!r}, the deal told {sorted(table.finished)} out")
         rest = parts[1 + table.players:]
         if not table.over:
             check(rest and rest[0] == f"次は{seat_name(table.next)}の番です",
@@ -247,13 +252,24 @@ class Player:
         table = Table(players)
         parts = sentences(deal)
         check(parts[0] == f"{players}人で始めます", f"the deal is told as {deal!r}")
-        own = re.fullmatch(r"あなたの手札は(\d+)枚です", parts[1])
-        first = re.fullmatch(rf"最初は({SEAT})の番です", parts[-1])
-        check(own and first, f"the deal is told as {deal!r}")
-        table.next = seat_number(first.group(1))
-        table.counts[0] = int(own.group(1))
+        parts = parts[1:]
+        own = re.fullmatch(r"あなたの手札は(\d+)枚です", parts[0]) if parts else None
+        table.counts[0] = int(own.group(1)) if own else 0
+        parts = parts[1:] if own else parts
+        while parts and parts[0].endswith("はあがりです"):
+            table.finished.add(seat_number(parts[0][:-len("はあがりです")]))
+            parts = parts[1:]
+        first = re.fullmatch(rf"最初は({SEAT})の番です", parts[0]) if len(parts) == 1 else None
+        if first:
+            table.next = seat_number(first.group(1))
+        else:
+            # Rarely the deal leaves one seat with cards.
+            loser = seat_name(table.active()[0]) if len(table.active()) == 1 else "?"
+            check(parts == [f"{loser}の負けです", "スタートで新しいゲームを始められます"],
+                  f"the deal is told as {deal!r}")
+            table.over = True
         self.table_on_demand(table)
-        return table, deal
+        return table
 
     def draw_dialog(self, draws):
         said = self.orca.wait_for("カードを引く dialog")
@@ -339,8 +355,9 @@ class Player:
     def play(self, players):
         start = len(self.orca.spoken)
         began = time.monotonic()
-        table, deal = self.new_game(players)
-        self.press(["Tab"], "次へ push button")
+        table = self.new_game(players)
+        if not table.over:
+            self.press(["Tab"], "次へ push button")
         presses = draws = 0
         while not table.over:
             presses += 1
@@ -357,8 +374,9 @@ class Player:
             out.write("\n".join(self.orca.spoken[start:]) + "\n")
         print(f"{players} players: {presses} presses of 次へ, {draws} own draws, "
               f"{time.monotonic() - began:.1f} s; loser {loser}; every step told once")
-        # 次へ, disabled at the end, handed the focus on to the user's panel.
-        self.press(["shift+Tab"], "スタート push button")
+        if presses:
+            # 次へ, disabled at the end, handed the focus on to the user's panel.
+            self.press(["shift+Tab"], "スタート push button")
 
     def close(self):
         subprocess.run(["wmctrl", "-c", "ペアトリ"], check=True)

@@ -34,7 +34,7 @@ struct Control {
 };
 
 // A window as a frame, a seat panel as a group, the line as a separator; a status label is
-// named by its text, and its description says whose state it is.
+// named by its seat and its text, and its description says whose state it is.
 const Control MainWindowControls[] = {
     {"Command1", QAccessible::Button, "スタート", ""},
     {"Command2", QAccessible::Button, "次へ", ""},
@@ -42,14 +42,9 @@ const Control MainWindowControls[] = {
     {"Picture1_1", QAccessible::Grouping, "席1", "開始していない"},
     {"Picture1_8", QAccessible::Grouping, "席8", "開始していない"},
     {"Label10_0", QAccessible::StaticText, "", "あなたの状態"},
-    {"Label10_1", QAccessible::StaticText, "開始していない", "席1の状態"},
-    {"Label10_8", QAccessible::StaticText, "開始していない", "席8の状態"},
+    {"Label10_1", QAccessible::StaticText, "席1 開始していない", "席1の状態"},
+    {"Label10_8", QAccessible::StaticText, "席8 開始していない", "席8の状態"},
     {"Line1", QAccessible::Separator, "", ""},
-    {"Label9", QAccessible::StaticText, "順番: あなたから席1へ", ""},
-    {"Label6", QAccessible::StaticText, "順番: 席1から席2へ", ""},
-    {"Label7", QAccessible::StaticText, "順番: 席4から席5へ", ""},
-    {"Label3", QAccessible::StaticText, "順番: 席7から席8へ", ""},
-    {"Label8", QAccessible::StaticText, "順番: 席8からあなたへ", ""},
 };
 
 const Control SetupDialogControls[] = {
@@ -101,20 +96,24 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIs) {
         SCOPED_TRACE(seat);
         EXPECT_EQ(Text(window.Picture1[seat], QAccessible::Name), "席" + std::to_string(seat));
         // A panel holds its status label; the drawing area between them is no control.
-        EXPECT_EQ(ChildNames(window.Picture1[seat]), std::vector<std::string>{"開始していない"});
+        EXPECT_EQ(ChildNames(window.Picture1[seat]),
+                  std::vector<std::string>{"席" + std::to_string(seat) + " 開始していない"});
     }
-    EXPECT_EQ(Accessible(&window)->childCount(), 22);
+    // The buttons, the user's label, the line and the nine panels: the arrows, drawn for the
+    // eye, would tell a reader an order that a game of fewer than nine does not play.
+    EXPECT_EQ(Accessible(&window)->childCount(), 13);
 }
 
 TEST_F(AccessibilityTest, StatusLabelsOfferTheirTextAndPanelsWhoMovesNext) {
-    EXPECT_EQ(TextOf(window.Label10[1]), "開始していない");
+    EXPECT_EQ(TextOf(window.Label10[1]), "席1 開始していない");
     EXPECT_EQ(TextOf(window.Label10[0]), "");
 
     StartGame(2, FourteenBacksDeal);
-    EXPECT_EQ(TextOf(window.Label10[1]), "残り14枚");
-    EXPECT_EQ(Text(window.Label10[1], QAccessible::Name), "残り14枚");
+    EXPECT_EQ(TextOf(window.Label10[1]), "席1 残り14枚");
+    EXPECT_EQ(Text(window.Label10[1], QAccessible::Name), "席1 残り14枚");
     EXPECT_EQ(Text(window.Label10[1], QAccessible::Description), "席1の状態");
-    EXPECT_EQ(TextOf(window.Label10[3]), "不参加");
+    EXPECT_EQ(TextOf(window.Label10[0]), "あなた 残り4枚");
+    EXPECT_EQ(TextOf(window.Label10[3]), "席3 不参加");
     EXPECT_EQ(Text(window.Picture1[1], QAccessible::Description), "残り14枚");
     EXPECT_EQ(Text(window.Picture1[2], QAccessible::Description), "残り9枚");
     EXPECT_EQ(Text(window.Picture1[3], QAccessible::Description), "不参加");
@@ -125,7 +124,7 @@ TEST_F(AccessibilityTest, StatusLabelsOfferTheirTextAndPanelsWhoMovesNext) {
     // The user draws the joker from seat 1: five cards now, the joker last; seat 1 next.
     random.Add({ValueFor(13, 14)});
     PressNext();
-    EXPECT_EQ(TextOf(window.Label10[1]), "残り13枚");
+    EXPECT_EQ(TextOf(window.Label10[1]), "席1 残り13枚");
     EXPECT_EQ(Text(window.Picture1[1], QAccessible::Description), "残り13枚。次の番");
     EXPECT_EQ(Text(window.Picture1[0], QAccessible::Description),
               "残り5枚。スペードの10、スペードのJ、スペードのQ、スペードのK、ジョーカー");
@@ -137,7 +136,7 @@ TEST_F(AccessibilityTest, TheLoserIsNotTheOneWhoMovesNext) {
     random.Add({ValueFor(0, 1)});
     PressNext();
     ASSERT_TRUE(Module1.GameOver);
-    EXPECT_EQ(TextOf(window.Label10[0]), "負け");
+    EXPECT_EQ(TextOf(window.Label10[0]), "あなた 負け");
     EXPECT_EQ(Text(window.Picture1[0], QAccessible::Description), "負け。ジョーカー");
     EXPECT_EQ(Text(window.Picture1[2], QAccessible::Description), "あがり");
 }

@@ -35,8 +35,10 @@ class ReaderUpdatesTest : public MainWindowTest {
         for (int seat = 0; seat < SeatLimit; ++seat) {
             view[{window.Picture1[seat], QAccessible::DescriptionChanged}] =
                 window.Picture1[seat]->accessibleDescription();
-            view[{window.Label10[seat], QAccessible::NameChanged}] = window.Label10[seat]->text();
-            view[{window.Label10[seat], QAccessible::TextUpdated}] = window.Label10[seat]->text();
+            view[{window.Label10[seat], QAccessible::NameChanged}] =
+                window.Label10[seat]->ReaderText();
+            view[{window.Label10[seat], QAccessible::TextUpdated}] =
+                window.Label10[seat]->ReaderText();
         }
         return view;
     }
