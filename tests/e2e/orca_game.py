@@ -20,9 +20,13 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# Generous: a step takes well under a second here, but the machine may be loaded and the
-# program may run under AddressSanitizer.
-STEP = 30 * float(os.environ.get("PEATORI_TIMEOUT_SCALE", "1"))
+# Generous: a step takes well under a second here, but the machine may be loaded, the program
+# may run under AddressSanitizer, and on a loaded machine the accessibility registry has been
+# seen to give up on a key after D-Bus's 25 s, when Qt hands the key on all the same.
+STEP = 60 * float(os.environ.get("PEATORI_TIMEOUT_SCALE", "1"))
+# What Qt's AT-SPI bridge says then; Qt's, not the program's.
+KEY_TIMEOUT = re.compile(
+    r'QSpiApplication::keyEventError\s+"org.freedesktop.DBus.Error.NoReply".*\n')
 MAX_PRESSES = 3000
 TABLE_KEY = "t"
 
@@ -385,7 +389,10 @@ class Player:
         except subprocess.TimeoutExpired:
             raise Failure("the program did not exit after its window was closed") from None
         check(status == 0, f"the program exited with status {status}")
-        check(not self.program_stderr(), f"the program wrote on stderr: {self.program_stderr()}")
+        said, late = KEY_TIMEOUT.subn("", self.program_stderr())
+        check(not said, f"the program wrote on stderr: {said}")
+        if late:
+            print(f"the accessibility registry gave up on {late} keys (D-Bus NoReply)")
 
     def program_stderr(self):
         self.stderr.seek(0)
