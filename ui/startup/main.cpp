@@ -47,12 +47,12 @@ int main(int argc, char** argv) {
     peatori::KeepFixedSizeWindowsNormal();
 
     peatori::SetUpFonts();
-    if (!peatori::FontsShowJapanese()) {
+    peatori::Form1 window;
+    peatori::CheckFontsOncePainted(window, [] {
         peatori::Say(
             QStringLiteral("no installed font has Japanese glyphs, so the texts show as boxes "
                            "(install fonts-ipafont-gothic or fonts-noto-cjk)"));
-    }
-    peatori::Form1 window;
+    });
     window.show();
     return application.exec();
 }
