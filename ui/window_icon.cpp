@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "display/artwork.h"
+#include "ui/first_paint.h"
 
 namespace peatori {
 
@@ -47,8 +48,8 @@ QImage Enlarged(const QImage& picture, int factor) {
     return image;
 }
 
-// Draws each size when it is asked for and keeps none: the X server takes all four once, as
-// the window is created, and an icon holding them would keep a third of a megabyte to the end.
+// Draws each size when it is asked for and keeps none: the X server takes all four once, and
+// an icon holding them would keep a third of a megabyte to the end.
 class EnlargingIconEngine final : public QIconEngine {
   public:
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -90,5 +91,10 @@ class EnlargingIconEngine final : public QIconEngine {
 }  // namespace
 
 QIcon ProgramIcon() { return QIcon(new EnlargingIconEngine); }
+
+void SetProgramIcon(QWidget& window) {
+    window.setWindowIcon(QPixmap::fromImage(WindowIcon()));
+    OnFirstPaint(window, [&window] { window.setWindowIcon(ProgramIcon()); });
+}
 
 }  // namespace peatori

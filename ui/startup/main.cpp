@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
+#include "ui/first_paint.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/startup/command_line.h"
@@ -48,10 +49,14 @@ int main(int argc, char** argv) {
 
     peatori::SetUpFonts();
     peatori::Form1 window;
-    peatori::CheckFontsOncePainted(window, [] {
-        peatori::Say(
-            QStringLiteral("no installed font has Japanese glyphs, so the texts show as boxes "
-                           "(install fonts-ipafont-gothic or fonts-noto-cjk)"));
+    // Asked before the show, the check would set up fontconfig and load the fonts in front of
+    // the window's map, most of the work up to it; after the first paint it finds them loaded.
+    peatori::OnFirstPaint(window, [] {
+        if (!peatori::FontsShowJapanese()) {
+            peatori::Say(
+                QStringLiteral("no installed font has Japanese glyphs, so the texts show as boxes "
+                               "(install fonts-ipafont-gothic or fonts-noto-cjk)"));
+        }
     });
     window.show();
     return application.exec();
