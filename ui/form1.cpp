@@ -26,7 +26,7 @@ constexpr Qt::WindowFlags MainWindowFlags =
 Form1::Form1() : QWidget(nullptr, MainWindowFlags) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ペアトリ"));
-    SetProgramIcon(*this);
+    setWindowIcon(ProgramIcon());
     // A fixed size is also what keeps the window manager from offering to maximize.
     setFixedSize(442, 320);
     QPalette black = palette();

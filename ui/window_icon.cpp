@@ -12,7 +12,6 @@
 #include <cstring>
 
 #include "display/artwork.h"
-#include "ui/first_paint.h"
 
 namespace peatori {
 
@@ -91,10 +90,5 @@ class EnlargingIconEngine final : public QIconEngine {
 }  // namespace
 
 QIcon ProgramIcon() { return QIcon(new EnlargingIconEngine); }
-
-void SetProgramIcon(QWidget& window) {
-    window.setWindowIcon(QPixmap::fromImage(WindowIcon()));
-    OnFirstPaint(window, [&window] { window.setWindowIcon(ProgramIcon()); });
-}
 
 }  // namespace peatori

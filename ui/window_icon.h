@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QWidget>
 
 namespace peatori {
 
@@ -11,10 +10,5 @@ namespace peatori {
 // dock or a switcher that wants a large icon shows the pixel art crisp, not smoothed. Each
 // size is drawn when it is asked for, and none is kept.
 QIcon ProgramIcon();
-
-// Gives window the 32 x 32 icon at once and the enlargements right after its first paint:
-// the X server need not take a third of a megabyte before it maps the window, and docks
-// follow the change of the window's icon.
-void SetProgramIcon(QWidget& window);
 
 }  // namespace peatori

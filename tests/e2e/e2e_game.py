@@ -170,14 +170,9 @@ class Game:
               f"{name}: no minimize or close box: {sorted(actions)}")
 
     def check_icon(self, client, name):
-        """Our 32x32 icon and its nearest-neighbour enlargements by 2, 4 and 8, for docks.
-        The main window offers the enlargements only once it has painted."""
+        """Our 32x32 icon and its nearest-neighbour enlargements by 2, 4 and 8, for docks."""
         w, h, rgba = self.icon
-        try:
-            icons = self.screen.wait(f"{name}: four icon sizes", 5,
-                                     lambda: len(client.icons()) >= 4 and client.icons())
-        except Timeout:
-            icons = client.icons()
+        icons = client.icons()
         check(icons, f"{name}: no _NET_WM_ICON")
         sizes = [(iw, ih) for iw, ih, _ in icons]
         for factor in (1, 2, 4, 8):

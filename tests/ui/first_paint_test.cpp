@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Work put off until a window's first paint runs once, after that paint, and never for a
-// window that is gone; the main window offers its large icons that way.
+// window that is gone.
 #include "ui/first_paint.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,6 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
-
-#include "ui/form1.h"
 
 namespace peatori::testing {
 namespace {
@@ -57,16 +55,6 @@ TEST(OnFirstPaint, NeverRunsForAWindowClosedBeforeItsPaint) {
     }
     QTest::qWait(50);
     EXPECT_EQ(runs, 0);
-}
-
-TEST(MainWindowIcon, OffersTheEnlargementsOnceItHasPainted) {
-    Form1 window;
-    EXPECT_EQ(window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QList<QSize> all{{32, 32}, {64, 64}, {128, 128}, {256, 256}};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowIcon().availableSizes() == all; }, 2000))
-        << "the main window offers " << window.windowIcon().availableSizes().size() << " sizes";
 }
 
 }  // namespace
