@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 #include <cstring>
 
 #include "display/artwork.h"
@@ -30,19 +31,17 @@ int FactorFor(const QSize& size) {
     return factor;
 }
 
-// Every pixel a factor x factor block, row by row: the same pixels as QImage::scaled with
+// Every pixel a factor x factor block: the same pixels as QImage::scaled with
 // Qt::FastTransformation, which goes through a general transform at five times the cost.
 QImage Enlarged(const QImage& picture, int factor) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage image(source.size() * factor, source.format());
-    for (int y = 0; y < image.height(); ++y) {
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        if (y % factor != 0) {
-            std::memcpy(to, image.constScanLine(y - 1), image.bytesPerLine());
-            continue;
-        }
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y / factor));
-        for (int x = 0; x < image.width(); ++x) to[x] = from[x / factor];
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y * factor));
+        for (int x = 0; x < source.width(); ++x) std::fill_n(row + x * factor, factor, from[x]);
+        for (int copy = 1; copy < factor; ++copy)
+            std::memcpy(image.scanLine(y * factor + copy), row, image.bytesPerLine());
     }
     return image;
 }
