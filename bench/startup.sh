@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up cost of the game against a bare Qt window of the same shape (bench/baseline):
 # time from exec until the main window is mapped, memory once it is up, instructions under
-# callgrind from exec to a clean exit when closed at first map. Prints figures and budgets;
-# it never fails on a figure.
+# callgrind from exec to the map and on to a clean exit when closed at first map. Prints
+# figures and budgets; it never fails on a figure.
 #
 # Usage: bench/startup.sh [runs]      (default 7, after one warm-up run of each)
 # Environment: BUILD_DIR (default build/bench, configured Release), KEEP_DIR (where the
@@ -27,10 +27,16 @@ bench_xsession
 results="$keep/startup-runs.txt"
 : >"$results"
 
-# One run: "name map_ms hwm_kb anon_kb exit"
+# The baseline runs with what the game's session-bus rule gives the game here: no bus. Left
+# alone, libdbus would autolaunch one on the X display in the baseline's first run, and every
+# later run would connect to it and ask it for the accessibility bus.
+no_bus=DBUS_SESSION_BUS_ADDRESS=disabled:
+
+# One run of PROGRAM with the environment settings after it: "name map_ms hwm_kb anon_kb exit"
 measure() {
     local name="$1" program="$2" out
-    out="$("$probe" launch --settle-ms 500 -- "$program" 2>/dev/null || true)"
+    shift 2
+    out="$("$probe" launch --settle-ms 500 -- env "$@" "$program" 2>/dev/null || true)"
     local map hwm anon status
     map="$(sed -n 's/^map_ms=//p' <<<"$out")"
     hwm="$(sed -n 's/^hwm_kb=//p' <<<"$out")"
@@ -39,37 +45,56 @@ measure() {
     echo "$name ${map:-nan} ${hwm:-nan} ${anon:-nan} ${status:-none}" >>"$results"
 }
 
-# Instructions from exec to exit, closed the moment the window maps.
-instructions() {
-    local name="$1" program="$2" out status
-    rm -f "$keep/$name.callgrind"
-    out="$("$probe" launch --settle-ms -1 --timeout-ms 120000 --exit-timeout-ms 120000 -- \
-        valgrind --tool=callgrind --callgrind-out-file="$keep/$name.callgrind" "$program" \
-        2>/dev/null || true)"
-    status="$(sed -n 's/^exit=//p' <<<"$out")"
+# The instructions a callgrind profile counts.
+count() {
     local total
-    total="$(sed -n 's/^totals: *//p; s/^summary: *//p' "$keep/$name.callgrind" 2>/dev/null | head -n1)"
-    echo "$name-callgrind ${total:-nan} ${status:-none}" >>"$results"
+    total="$(sed -n 's/^totals: *//p; s/^summary: *//p' "$1" | head -n1)"
+    echo "${total:-0}"
 }
 
+# Instructions from exec to the map (the profile dumped as the window is mapped, NAME.callgrind.1)
+# and to exit (that and the rest, NAME.callgrind), closed the moment the window maps. Work
+# moved in front of the map costs time there, yet leaves the total as it was.
+instructions() {
+    local name="$1" program="$2" out status
+    shift 2
+    rm -f "$keep/$name.callgrind" "$keep/$name.callgrind".*
+    out="$("$probe" launch --settle-ms -1 --timeout-ms 120000 --exit-timeout-ms 120000 -- \
+        env "$@" valgrind --tool=callgrind --dump-before=xcb_map_window \
+        --callgrind-out-file="$keep/$name.callgrind" "$program" 2>/dev/null || true)"
+    status="$(sed -n 's/^exit=//p' <<<"$out")"
+    local part total=nan map=nan
+    if [ -f "$keep/$name.callgrind" ]; then
+        total=0
+        for part in "$keep/$name.callgrind" "$keep/$name.callgrind".*; do
+            [ -f "$part" ] && total=$((total + $(count "$part")))
+        done
+        [ -f "$keep/$name.callgrind.1" ] && map="$(count "$keep/$name.callgrind.1")"
+    fi
+    echo "$name-callgrind $total $map ${status:-none}" >>"$results"
+}
+
+load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Warm-up ..." >&2
-measure warmup "$baseline"
+measure warmup "$baseline" "$no_bus"
 measure warmup "$game"
 for i in $(seq 1 "$runs"); do
     echo "Run $i of $runs ..." >&2
-    measure baseline "$baseline"
+    measure baseline "$baseline" "$no_bus"
     measure game "$game"
 done
 echo "Callgrind ..." >&2
-instructions baseline "$baseline"
+instructions baseline "$baseline" "$no_bus"
 instructions game "$game"
+load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 xsession_stop
 
-/usr/bin/python3 - "$results" "$runs" "$keep" <<'PY'
+/usr/bin/python3 - "$results" "$runs" "$keep" "$load_before" "$load_after" <<'PY'
 import statistics, sys
 
-path, runs, keep = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+path, runs, keep, load_before, load_after = sys.argv[1:6]
+runs = int(runs)
 rows = [line.split() for line in open(path)]
 
 def column(name, index):
@@ -88,7 +113,8 @@ def exits(name):
 def verdict(ratio, limit):
     return "PASS" if ratio <= limit else "OVER"
 
-print(f"Start-up, {runs} alternating runs each after a warm-up (Xvfb + openbox)")
+print(f"Start-up, {runs} alternating runs each after a warm-up (Xvfb + openbox); "
+      f"load average {load_before} before, {load_after} after")
 print(f"{'':28}{'game':>16}{'baseline':>16}{'game/baseline':>15}  budget")
 
 def line(label, unit, g, b, scale, limit=None, fmt="{:.1f}"):
@@ -103,20 +129,22 @@ def line(label, unit, g, b, scale, limit=None, fmt="{:.1f}"):
     return gm, bm
 
 g, b = column("game", 1), column("baseline", 1)
-line("exec to map, median", "ms", g, b, 1)
+line("exec to map, median", "ms", g, b, 1, 1.10)
 if g and b:
     print(f"{'exec to map, range':28}{f'{min(g):.1f}-{max(g):.1f} ms':>16}"
           f"{f'{min(b):.1f}-{max(b):.1f} ms':>16}")
 line("peak RSS (VmHWM), median", "MiB", column("game", 2), column("baseline", 2), 1 / 1024, 1.10)
-line("private RSS (RssAnon), med.", "MiB", column("game", 3), column("baseline", 3), 1 / 1024, 1.50)
+line("private RSS (RssAnon), med.", "MiB", column("game", 3), column("baseline", 3), 1 / 1024, 1.15)
 line("instructions exec to exit", "M", column("game-callgrind", 1),
-     column("baseline-callgrind", 1), 1e-6, 1.10)
+     column("baseline-callgrind", 1), 1e-6, 1.05)
+line("instructions exec to map", "M", column("game-callgrind", 2),
+     column("baseline-callgrind", 2), 1e-6)
 
 for name in ("game", "baseline"):
     statuses = exits(name) + exits(name + "-callgrind")
     clean = sum(1 for s in statuses if s == "0")
     print(f"{name}: {clean} of {len(statuses)} runs exited with status 0"
           + ("" if clean == len(statuses) else f"  (others: {' '.join(s for s in statuses if s != '0')})"))
-print(f"callgrind profiles: {keep}/game.callgrind, {keep}/baseline.callgrind "
-      "(callgrind_annotate --inclusive=yes FILE)")
+print(f"callgrind profiles: {keep}/game.callgrind.1, {keep}/baseline.callgrind.1 up to the map, "
+      "game.callgrind and baseline.callgrind after it (callgrind_annotate --inclusive=yes FILE)")
 PY

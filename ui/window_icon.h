@@ -7,7 +7,8 @@
 namespace peatori {
 
 // The 32 x 32 program icon and its nearest-neighbour enlargements by 2, 4 and 8, so that a
-// dock or a switcher that wants a large icon shows the pixel art crisp, not smoothed.
+// dock or a switcher that wants a large icon shows the pixel art crisp, not smoothed. Each
+// size is drawn when it is asked for, and none is kept.
 QIcon ProgramIcon();
 
 }  // namespace peatori

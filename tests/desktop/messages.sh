@@ -127,6 +127,9 @@ for run in $(seq "$runs"); do
             sleep 0.05
         done
         [ $opened = yes ] || fail "run $run: the setup dialog did not open"
+    else
+        # A game that is up: its first paint, which loads the fonts, comes a while after the map.
+        sleep 0.3
     fi
     kill -KILL "$XSESSION_XVFB_PID"
     status=0

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <csignal>
 
+#include "ui/first_paint.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/startup/command_line.h"
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     peatori::InstallPlatformMessages(platform.xDisplay, platform.waylandDisplay);
+    // A write to a display server that has gone would end the program by SIGPIPE, without its
+    // line; ignored, the write fails and the platform plugin reports the lost connection.
+    std::signal(SIGPIPE, SIG_IGN);
     peatori::AvoidSessionBusAutolaunch();
     peatori::IgnoreUnusableScaleFactor();
 
@@ -47,12 +52,16 @@ int main(int argc, char** argv) {
     peatori::KeepFixedSizeWindowsNormal();
 
     peatori::SetUpFonts();
-    if (!peatori::FontsShowJapanese()) {
-        peatori::Say(
-            QStringLiteral("no installed font has Japanese glyphs, so the texts show as boxes "
-                           "(install fonts-ipafont-gothic or fonts-noto-cjk)"));
-    }
     peatori::Form1 window;
+    // Asked before the show, the check would set up fontconfig and load the fonts in front of
+    // the window's map, most of the work up to it; after the first paint it finds them loaded.
+    peatori::OnFirstPaint(window, [] {
+        if (!peatori::FontsShowJapanese()) {
+            peatori::Say(
+                QStringLiteral("no installed font has Japanese glyphs, so the texts show as boxes "
+                               "(install fonts-ipafont-gothic or fonts-noto-cjk)"));
+        }
+    });
     window.show();
     return application.exec();
 }
