@@ -16,7 +16,7 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from atspi_client import Failure, descendants, pump, wait  # noqa: E402
+from atspi_client import Failure, descendants, press, wait  # noqa: E402
 
 SETUP, DRAW = "設定", "カードを引く"
 START, DEAL, NEXT = "スタート", "開始", "次へ"
@@ -52,21 +52,21 @@ def button(node, name):
                  if b.getRoleName() == "push button" and b.name == name), None)
 
 
-def press(app, name):
-    wait(f"button {name}", 5, settled(lambda: button(app, name))).queryAction().doAction(0)
+def press_button(app, name):
+    press(wait(f"button {name}", settled(lambda: button(app, name))))
 
 
 def main():
     pid = int(sys.argv[1])
-    app = wait("program on the accessibility bus", 15, settled(lambda: application(pid)))
-    press(app, START)
-    wait("setup dialog", 5, settled(lambda: window(app, SETUP)))
-    press(app, DEAL)
-    wait("end of the setup dialog", 5, settled(lambda: not window(app, SETUP)))
-    # The user's turn comes within the first turns of a game of three.
+    app = wait("program on the accessibility bus", settled(lambda: application(pid)))
+    press_button(app, START)
+    wait("setup dialog", settled(lambda: window(app, SETUP)))
+    press_button(app, DEAL)
+    wait("end of the setup dialog", settled(lambda: not window(app, SETUP)))
+    # The user's turn comes within the first turns of a game of three; once 次へ is up
+    # again, its turn has been played or the draw dialog is showing.
     for _ in range(10):
-        press(app, NEXT)
-        pump(0.3)
+        press_button(app, NEXT)
         if window(app, DRAW):
             print("open_dialogs: the draw dialog is open")
             return

@@ -20,7 +20,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_client import Failure, children, descendants, pump, wait
+from atspi_client import Failure, children, descendants, press, pump, wait
+from patience import PATIENCE
 
 MAIN = "ペアトリ"
 SETUP, DRAW = "設定", "カードを引く"
@@ -29,8 +30,6 @@ INSTRUCTION = "引きたいカードをクリックしてください"
 MOVES_NEXT = "次の番"
 SEATS = 9
 MAX_PRESSES = 3000
-# Long enough for a press that Qt turns into a delayed click to have happened.
-SETTLE = 0.4
 CHANGE_EVENTS = ("object:property-change:accessible-name",
                  "object:property-change:accessible-description", "object:text-changed")
 
@@ -72,12 +71,6 @@ def action_names(node):
     return [action.getName(i) for i in range(action.nActions)]
 
 
-def press(node):
-    names = action_names(node)
-    check("Press" in names, f"{node.getRoleName()} {node.name!r} has no Press action: {names}")
-    node.queryAction().doAction(names.index("Press"))
-
-
 class Table:
     """The main window as a reader sees it: the status label and the panel of every seat."""
 
@@ -113,21 +106,24 @@ class Table:
                 tuple(label.name for label in self.labels), texts)
 
     def state(self):
-        """Everything a turn can change, as the reader gets it once the program is done:
-        status texts, panel descriptions, whether 次へ is enabled. Names follow their
-        events, so they lag behind the texts until the bus has delivered those."""
-        last = self.raw_state()
-        for _ in range(250):
-            pump(0.02)
-            now = self.raw_state()
-            if now == last:
-                break
-            last = now
-        else:
-            raise Failure("the table as a reader reads it did not settle within 5 s")
-        for seat, (text, name) in enumerate(zip(now[4], now[3])):
-            check(name == text, f"seat {seat}: label named {name!r}, text {text!r}")
-        return now[:3]
+        """Everything a turn can change, as the reader gets it once the program is done
+        (after a press has come up): status texts, panel descriptions, whether 次へ is
+        enabled. Names follow their events, so they lag behind the texts until the bus has
+        delivered those."""
+        now = [self.raw_state()]
+
+        def names_follow():
+            now[0] = self.raw_state()
+            return now[0][3] == now[0][4]
+
+        try:
+            wait("the labels' names to follow their texts", names_follow)
+        except Failure:
+            for seat, (text, name) in enumerate(zip(now[0][4], now[0][3])):
+                check(name == text, f"seat {seat}: label named {name!r}, text {text!r}")
+        # The program sent its change events before it answered these reads: all are here.
+        pump()
+        return now[0][:3]
 
     def statuses(self):
         return list(self.state()[0])
@@ -171,8 +167,8 @@ class Reader:
                                                      f"suppressions={suppressions}",
                                                      "print_suppressions=0"]))
         self.proc = subprocess.Popen([self.program], env=env, stderr=self.stderr)
-        self.app = wait("the program on the accessibility bus", 15, self.find_app)
-        window = wait("the main window", 10, lambda: self.window(MAIN))
+        self.app = wait("the program on the accessibility bus", self.find_app)
+        window = wait("the main window", lambda: self.window(MAIN))
         check(window.getRoleName() == "frame", f"main window role {window.getRoleName()!r}")
         self.table = Table(window)
 
@@ -196,12 +192,12 @@ class Reader:
         return sorted(w.name for w in self.windows() if w.name != MAIN)
 
     def wait_dialog(self, name):
-        dialog = wait(f"the dialog {name}", 5, lambda: self.window(name))
+        dialog = wait(f"the dialog {name}", lambda: self.window(name))
         check(dialog.getRoleName() == "dialog", f"{name}: role {dialog.getRoleName()!r}")
         return dialog
 
     def wait_closed(self, name):
-        wait(f"the dialog {name} to close", 5, lambda: self.window(name) is None)
+        wait(f"the dialog {name} to close", lambda: self.window(name) is None)
 
     # --- what must not happen under a dialog ---------------------------------------------
 
@@ -211,7 +207,6 @@ class Reader:
         before = self.table.state()
         for button in (self.table.next, self.table.start, self.table.next):
             press(button)
-            pump(SETTLE)
             check(self.dialogs() == [dialog_name],
                   f"a press of {button.name} under {dialog_name} left dialogs {self.dialogs()}")
             check(self.table.state() == before,
@@ -237,7 +232,6 @@ class Reader:
                       if n.getRoleName() == "push button" and n.name == "キャンセル")
         press(cancel)
         self.wait_closed(SETUP)
-        pump(SETTLE)
         check(self.table.state() == before, "cancelling the setup dialog changed the game")
 
     def new_game(self, players):
@@ -250,11 +244,11 @@ class Reader:
               f"slider range {value.minimumValue}..{value.maximumValue} at {value.currentValue}")
         value.currentValue = players
         count = next(n for n in found if n.getRoleName() == "label" and n.name.endswith("人"))
-        wait(f"the count to read {players}人", 3, lambda: count.name == f"{players}人")
+        wait(f"the count to read {players}人", lambda: count.name == f"{players}人")
         deal = next(n for n in found if n.getRoleName() == "push button" and n.name == DEAL)
         press(deal)
         self.wait_closed(SETUP)
-        wait(f"{NEXT} to be enabled", 3, lambda: has(self.table.next, pyatspi.STATE_SENSITIVE))
+        wait(f"{NEXT} to be enabled", lambda: has(self.table.next, pyatspi.STATE_SENSITIVE))
         statuses = self.table.statuses()
         check(all(s == "不参加" for s in statuses[players:]),
               f"a game of {players} players: {statuses}")
@@ -292,7 +286,7 @@ class Reader:
             check(len(movers) == 1, f"before press {presses}: seats {movers} move next")
             self.events.clear()
             press(self.table.next)
-            wait(f"press {presses} of {NEXT} to show", 5,
+            wait(f"press {presses} of {NEXT} to show",
                  lambda: self.window(DRAW) or self.table.raw_state()[:3] != before)
             user_turn = movers == [0]
             check(bool(self.window(DRAW)) == user_turn,
@@ -301,7 +295,7 @@ class Reader:
             if user_turn:
                 target = self.draw(counts(before), draws < checks_under_draw)
                 draws += 1
-                wait(f"the table to change after draw {draws}", 5,
+                wait(f"the table to change after draw {draws}",
                      lambda: self.table.raw_state()[:3] != before)
             state = self.table.state()
             if user_turn:
@@ -357,9 +351,10 @@ class Reader:
     def close(self):
         subprocess.run(["wmctrl", "-c", MAIN], check=True)
         try:
-            status = self.proc.wait(timeout=5)
+            status = self.proc.wait(timeout=PATIENCE)
         except subprocess.TimeoutExpired:
-            raise Failure("the program did not exit within 5 s of closing its window") from None
+            raise Failure(f"the program did not exit within {PATIENCE:g} s of closing its "
+                          f"window") from None
         check(status == 0, f"the program exited with status {status}")
         check(not self.program_stderr(), f"the program wrote on stderr: {self.program_stderr()}")
 

@@ -1,11 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The ペアトリ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the accessibility clients of the tests share: letting the bus deliver, waiting on
-it, and walking the tree a reader sees."""
+it, pressing a button, and walking the tree a reader sees."""
 
 import time
 
+import pyatspi
 from gi.repository import GLib
+
+from patience import PATIENCE
 
 
 class Failure(Exception):
@@ -24,16 +27,37 @@ def pump(seconds=0.0):
         time.sleep(0.005)
 
 
-def wait(what, timeout, condition):
-    deadline = time.monotonic() + timeout
+def wait(what, condition):
+    deadline = time.monotonic() + PATIENCE
     while True:
         pump()
         value = condition()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout} s waiting for {what}")
+            raise Failure(f"timed out after {PATIENCE:g} s waiting for {what}")
         time.sleep(0.01)
+
+
+def press(node):
+    """Its Press action, and back once the press has had its effect. Qt shows the button
+    down at once and clicks it a moment later, releasing it; the program's handler has run
+    (or, if it opened a modal dialog, is showing it) by the time a reader sees it up."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure(f"{node.getRoleName()} {node.name!r} has no Press action: {names}")
+    action.doAction(names.index("Press"))
+
+    def released():
+        try:
+            states = node.getState()
+        except GLib.Error:
+            return True  # the press closed the button's window
+        return states.contains(pyatspi.STATE_DEFUNCT) or not states.contains(
+            pyatspi.STATE_PRESSED)
+
+    wait(f"{node.name!r} to come up after its press", released)
 
 
 def children(node):

@@ -18,7 +18,8 @@ import time
 
 from Xlib import error
 
-from xwin import Image, Screen, Timeout
+from patience import PATIENCE
+from xwin import ICONIC, NORMAL, Image, Screen, Timeout
 
 MAIN, SETUP, DRAW = "ペアトリ", "設定", "カードを引く"
 START_BUTTON = (344, 16, 81, 25)
@@ -90,6 +91,17 @@ def highlighted(table):
     return seats
 
 
+def holders(table):
+    """Seats whose panel shows a card, face or back, on the rows no label covers."""
+    seats = []
+    for seat in range(9):
+        area = panel_area(table, seat)
+        bare = area if seat == 0 else area.crop(0, 0, AREA_W, BARE_ROWS)
+        if not (bare.uniform(BLACK) or bare.uniform(RED)):
+            seats.append(seat)
+    return seats
+
+
 def backs_in_panel(table, seat, small_back):
     """Card backs showing in a seat's panel, counted on their bare top rows; 12 means that
     the twelfth, cut off at the edge, shows too (so the hand may hold 12 to 14 cards)."""
@@ -149,7 +161,7 @@ class Game:
                                                      "print_suppressions=0"]))
         begun = time.monotonic()
         self.proc = subprocess.Popen([self.program], env=env, stderr=self.stderr)
-        self.main = self.screen.wait_client(self.proc.pid, MAIN, timeout=10)
+        self.main = self.screen.wait_client(self.proc.pid, MAIN)
         print(f"main window mapped {1000 * (time.monotonic() - begun):.0f} ms after exec")
 
     def check_frame(self, client, name, size):
@@ -209,7 +221,7 @@ class Game:
         place = (extents[0], extents[2])
         subprocess.run(["xdotool", "windowmove", str(self.main.id), *map(str, place)],
                        check=True)
-        self.screen.wait("the main window to move to the top-left corner", 3,
+        self.screen.wait("the main window to move to the top-left corner",
                          lambda: self.main.origin() == place)
 
     def looks_disabled(self, table):
@@ -229,19 +241,22 @@ class Game:
 
     def open_setup(self):
         self.main.click(*centre(START_BUTTON))
-        setup = self.screen.wait_client(self.proc.pid, SETUP, timeout=5)
+        setup = self.screen.wait_client(self.proc.pid, SETUP)
         self.check_frame(setup, "setup dialog", (312, 113))
         self.check_icon(setup, "setup dialog")
         self.check_class(setup, "setup dialog")
-        self.screen.wait("the setup dialog to take the keyboard focus", 3,
-                         lambda: self.screen.focus().id == setup.id)
+        self.screen.wait("the setup dialog to take the keyboard focus", setup.focused)
+        return setup
 
     def start_game(self, players, shot=None):
         """Opens the setup dialog with スタート and starts a game of 3 or 9 players from the
         keyboard: Enter at once, or Tab to the slider, End, then Enter."""
-        self.open_setup()
+        setup = self.open_setup()
         if players == 9:
+            first = self.screen.settled(setup.capture)
             subprocess.run(["xdotool", "key", "Tab", "Tab", "End"], check=True)
+            self.screen.wait("the setup dialog to show the keys' effect",
+                             lambda: setup.capture() != first)
         if shot:
             self.full_screen().save_png(os.path.join(self.shots, shot))
         subprocess.run(["xdotool", "key", "Return"], check=True)
@@ -270,7 +285,7 @@ class Game:
               "draw dialog: shown in the taskbar")
 
         try:
-            self.screen.wait("the draw dialog to show its backs", 3,
+            self.screen.wait("the draw dialog to show its backs",
                              lambda: backs_in_dialog(dialog.capture(), self.large_back))
         except Timeout:
             raise Failure(f"draw dialog: no large card back at ({BACK_LEFT}, {BACK_TOP}) "
@@ -296,8 +311,7 @@ class Game:
 
         if self.keyboard:
             # Return, Space or keypad Enter: each takes a card, as a click does.
-            self.screen.wait("the draw dialog to take the keyboard focus", 3,
-                             lambda: self.screen.focus().id == dialog.id)
+            self.screen.wait("the draw dialog to take the keyboard focus", dialog.focused)
             subprocess.run(["xdotool", "key", ["Return", "space", "KP_Enter"][turn % 3]],
                            check=True)
         else:
@@ -320,13 +334,11 @@ class Game:
         for 開始; Tab to 次へ; then Space and Return until the game is over."""
         self.keyboard = True
         subprocess.run(["xdotool", "key", "Return"], check=True)
-        setup = self.screen.wait_client(self.proc.pid, SETUP, timeout=5)
-        self.screen.wait("the setup dialog to take the keyboard focus", 3,
-                         lambda: self.screen.focus().id == setup.id)
+        setup = self.screen.wait_client(self.proc.pid, SETUP)
+        self.screen.wait("the setup dialog to take the keyboard focus", setup.focused)
         subprocess.run(["xdotool", "key", "Return"], check=True)
         self.screen.wait_gone(self.proc.pid, SETUP)
-        self.screen.wait("the main window to take the keyboard focus back", 3,
-                         lambda: self.screen.focus().id == self.main.id)
+        self.screen.wait("the main window to take the keyboard focus back", self.main.focused)
         subprocess.run(["xdotool", "key", "Tab"], check=True)
         table, presses, draws = self.play()
         check(len(highlighted(table)) == 1, "keyboard game over: not exactly one red panel")
@@ -334,8 +346,9 @@ class Game:
         return presses, draws
 
     def play(self):
-        """Presses 次へ until it looks as disabled as at start; returns the final table and
-        the numbers of presses and of draw dialogs."""
+        """Presses 次へ until at most one seat holds cards, then expects it to look as disabled
+        as at start; returns the final table and the numbers of presses and of draw
+        dialogs."""
         table = self.settled_table()
         draws = 0
         for press in range(1, MAX_PRESSES + 1):
@@ -343,20 +356,9 @@ class Game:
             mover = highlighted(before)
             check(len(mover) == 1, f"before press {press}: red panels {mover}")
             self.press_next(press)
-            try:
-                self.screen.wait(f"press {press} of 次へ to show", 3,
-                                 lambda: self.screen.client(self.proc.pid, DRAW)
-                                 or self.main.capture(*TABLE) != before.crop(*TABLE))
-            except Timeout:
-                # Seen once in a sanitizer build: the table settled before the button took on
-                # its disabled look. A press that changes nothing then ends the game as well.
-                now = self.settled_table()
-                if press > 1 and self.looks_disabled(now):
-                    return now, press - 1, draws
-                self.next_disabled.save_png(os.path.join(self.shots, "next-disabled.png"))
-                now.crop(*NEXT_BUTTON).save_png(os.path.join(self.shots, "next-now.png"))
-                raise Failure(f"press {press} of 次へ changed nothing, yet the button did "
-                              f"not look disabled (next-disabled.png, next-now.png)") from None
+            self.screen.wait(f"press {press} of 次へ to show",
+                             lambda: self.screen.client(self.proc.pid, DRAW)
+                             or self.main.capture(*TABLE) != before.crop(*TABLE))
             table = self.settled_table()
             dialog = self.screen.client(self.proc.pid, DRAW)
             check((dialog is not None) == (mover == [0]),
@@ -365,12 +367,26 @@ class Game:
             if dialog:
                 self.answer_draw(dialog, before, draws)
                 draws += 1
-                self.screen.wait(f"the table to change after draw {draws}", 3,
+                self.screen.wait(f"the table to change after draw {draws}",
                                  lambda: self.main.capture(*TABLE) != before.crop(*TABLE))
                 table = self.settled_table()
             check(table != before, f"press {press} left the table unchanged")
-            if self.looks_disabled(table):
-                return table, press, draws
+            if len(holders(table)) <= 1:
+                # The button's own repaint may come after the table's.
+                try:
+                    self.screen.wait(f"次へ to look disabled after press {press} ended the game",
+                                     lambda: self.looks_disabled(self.main.capture()))
+                except Timeout:
+                    self.next_disabled.save_png(os.path.join(self.shots, "next-disabled.png"))
+                    self.main.capture(*NEXT_BUTTON).save_png(
+                        os.path.join(self.shots, "next-now.png"))
+                    raise Failure(f"press {press} left cards in seats {holders(table)} only, yet "
+                                  f"次へ does not look disabled (next-disabled.png, "
+                                  f"next-now.png)") from None
+                return self.settled_table(), press, draws
+            check(not self.looks_disabled(table),
+                  f"after press {press} seats {holders(table)} hold cards, yet 次へ looks "
+                  f"disabled")
         raise Failure(f"no end of the game after {MAX_PRESSES} presses")
 
     def check_game_over(self, table):
@@ -394,17 +410,30 @@ class Game:
             else:
                 check(card == self.small_back.crop(0, 0, 11, BARE_ROWS - 1),
                       f"game over: the loser's panel {seat} does not show one card back")
-        # One more press must change nothing and open nothing.
-        self.main.click(*centre(NEXT_BUTTON))
-        changed = None
-        try:
-            changed = self.screen.wait("nothing", 1.0,
-                                       lambda: self.screen.client(self.proc.pid, DRAW)
-                                       or self.main.capture() != table)
-        except Timeout:
-            pass
-        check(not changed, "game over: a press of 次へ still did something")
+        self.press_changes_nothing(table)
         return loser
+
+    def press_changes_nothing(self, table):
+        """One more press of 次へ changes nothing and opens nothing. The pointer then moves
+        onto スタート: the program handles the press before the pointer's arrival, so once
+        スタート shows its hover look the press has had whatever effect it has."""
+        plain = table.crop(*START_BUTTON)
+        ox, oy = self.main.origin()
+        (nx, ny), (sx, sy) = centre(NEXT_BUTTON), centre(START_BUTTON)
+        subprocess.run(["xdotool", "mousemove", str(ox + nx), str(oy + ny), "click", "--delay",
+                        "1", "1", "sleep", "0.02", "mousemove", str(ox + sx), str(oy + sy)],
+                       check=True)
+        self.screen.wait("スタート to show the pointer over it",
+                         lambda: self.screen.client(self.proc.pid, DRAW)
+                         or self.main.capture(*START_BUTTON) != plain)
+        check(self.screen.client(self.proc.pid, DRAW) is None,
+              "game over: a press of 次へ opened the draw dialog")
+        now = self.settled_table()
+        check(now.crop(*TABLE) == table.crop(*TABLE) and self.looks_disabled(now),
+              "game over: a press of 次へ still did something")
+        subprocess.run(["xdotool", "mousemove", *map(str, self.screen.rest_point())], check=True)
+        self.screen.wait("スタート to lose its hover look",
+                         lambda: self.main.capture(*START_BUTTON) == plain)
 
     def refused_turn(self):
         """After a game: the setup dialog cancelled with Escape enables 次へ again, and its
@@ -418,13 +447,13 @@ class Game:
               "after a game, cancelling the setup dialog left 次へ disabled")
         check(panels(table) == panels(over), "cancelling the setup dialog changed the panels")
         self.main.click(*centre(NEXT_BUTTON))
-        self.screen.wait("the refusal under the user's panel", 3,
+        self.screen.wait("the refusal under the user's panel",
                          lambda: self.main.capture().crop(*MESSAGE) != table.crop(*MESSAGE))
         refused = self.settled_table()
         refused.save_png(os.path.join(self.shots, "7-refused-turn.png"))
         check(self.screen.client(self.proc.pid, DRAW) is None, "a refused turn opened a dialog")
         try:
-            self.screen.wait("次へ to look disabled", 3,
+            self.screen.wait("次へ to look disabled",
                              lambda: self.looks_disabled(self.main.capture()))
         except Timeout:
             raise Failure("after the refused turn 次へ does not look disabled") from None
@@ -434,18 +463,19 @@ class Game:
         table = self.settled_table()
         place = self.main.origin()
         subprocess.run(["xdotool", "windowminimize", str(self.main.id)], check=True)
-        self.screen.wait("the main window to be minimized", 3,
-                         lambda: self.main.wm_state() == 3 and not self.main.viewable())
+        self.screen.wait("the main window to be minimized (WM_STATE Iconic)",
+                         lambda: self.main.wm_state() == ICONIC)
         subprocess.run(["xdotool", "windowactivate", str(self.main.id)], check=True)
         # openbox first reports a stale position; the panels count once it is back in place.
-        self.screen.wait("the main window back at its place", 3,
-                         lambda: self.main.viewable() and self.main.origin() == place)
+        self.screen.wait("the main window back at its place",
+                         lambda: self.main.wm_state() == NORMAL and self.main.viewable()
+                         and self.main.origin() == place)
 
         def panels_back():
             return panels(self.main.capture()) == panels(table)
 
         try:
-            self.screen.wait("the panels to show their cards again", 3, panels_back)
+            self.screen.wait("the panels to show their cards again", panels_back)
         except Timeout:
             self.settled_table().save_png(os.path.join(self.shots, "restored.png"))
             raise Failure("after minimize and restore the panels differ (restored.png)")
@@ -454,9 +484,10 @@ class Game:
         # Like the close box: the window manager sends WM_DELETE_WINDOW.
         subprocess.run(["wmctrl", "-i", "-c", hex(self.main.id)], check=True)
         try:
-            status = self.proc.wait(timeout=5)
+            status = self.proc.wait(timeout=PATIENCE)
         except subprocess.TimeoutExpired:
-            raise Failure("the program did not exit within 5 s of closing its window") from None
+            raise Failure(f"the program did not exit within {PATIENCE:g} s of closing its "
+                          f"window") from None
         check(status == 0, f"the program exited with status {status} on close; its stderr:\n"
                            f"{self.program_stderr()}")
         check(not self.program_stderr(), f"the program wrote on stderr: {self.program_stderr()}")
@@ -476,7 +507,7 @@ class Game:
         self.check_main_window()
         self.move_aside()
         # The window is black before its first paint too: wait for the buttons to be drawn.
-        self.screen.wait("the main window's first paint", 5,
+        self.screen.wait("the main window's first paint",
                          lambda: not self.main.capture(*NEXT_BUTTON).uniform(BLACK))
         table = self.settled_table()
         table.save_png(os.path.join(self.shots, "1-start.png"))

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Waits until a window manager really manages windows on $DISPLAY.
 
-Usage: /usr/bin/python3 wm_ready.py [timeout_seconds]   (exit 0 when ready, 1 otherwise)
+Usage: /usr/bin/python3 wm_ready.py [timeout_seconds]   (exit 0 when ready, 1 otherwise;
+the timeout defaults to the tests' patience)
 
 Ready means: _NET_SUPPORTING_WM_CHECK on the root names a window that names itself, and a
 freshly mapped 1x1 probe window has been reparented into a frame. openbox sets the property
@@ -14,6 +15,8 @@ import sys
 import time
 
 from Xlib import X, display, error
+
+from patience import PATIENCE
 
 
 def supporting_wm_window(dpy):
@@ -44,7 +47,7 @@ def wait_for_events(dpy, deadline, done):
 
 
 def main():
-    timeout = float(sys.argv[1]) if len(sys.argv) > 1 else 10.0
+    timeout = float(sys.argv[1]) if len(sys.argv) > 1 else PATIENCE
     deadline = time.monotonic() + timeout
     dpy = display.Display()
     root = dpy.screen().root

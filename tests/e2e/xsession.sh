@@ -13,8 +13,8 @@
 #
 # xsession_start returns only once openbox really manages windows: it has set
 # _NET_SUPPORTING_WM_CHECK and reparented a 1x1 probe window. A window mapped earlier can
-# have its MapRequest dropped by openbox and never appear. Every wait is bounded; on failure
-# it prints why on stderr, cleans up and returns non-zero.
+# have its MapRequest dropped by openbox and never appear. Every wait is bounded (waits.sh);
+# on failure it prints why on stderr, cleans up and returns non-zero.
 #
 # After a successful start: DISPLAY (":N"), XAUTHORITY, XDG_RUNTIME_DIR (a private folder),
 # XSESSION_DIR (scratch directory, removed by xsession_stop), XSESSION_XVFB_PID,
@@ -22,6 +22,7 @@
 # Needs Xvfb, xauth, openbox and Debian's /usr/bin/python3 with python3-xlib.
 
 XSESSION_HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$XSESSION_HERE/waits.sh"
 
 xsession_stop() {
     local pid
@@ -64,7 +65,14 @@ _xsession_watch() {
     local parent="$1" dir="$XSESSION_DIR" pids="$XSESSION_WM_PID $XSESSION_XVFB_PID"
     (
         (
-            while kill -0 "$parent" 2>/dev/null; do sleep 1; done
+            # Told to go by xsession_stop, it takes its sleep along.
+            sleeper=""
+            trap 'kill $sleeper 2>/dev/null; exit 0' TERM
+            while kill -0 "$parent" 2>/dev/null; do
+                sleep 1 &
+                sleeper=$!
+                wait $sleeper
+            done
             # shellcheck disable=SC2086
             kill $pids 2>/dev/null
             rm -rf "$dir"
@@ -97,7 +105,7 @@ xsession_start() {
     XSESSION_XVFB_PID=$!
     local number=""
     # Xvfb writes the display number once it accepts connections; the read ends with its exit.
-    read -r -t 10 number <"$XSESSION_DIR/displayfd" || true
+    read -r -t "$PATIENCE" number <"$XSESSION_DIR/displayfd" || true
     [ -n "$number" ] || { _xsession_fail "Xvfb did not start"; return 1; }
     export DISPLAY=":$number"
     xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
@@ -106,6 +114,6 @@ xsession_start() {
         openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
     XSESSION_WM_PID=$!
     _xsession_watch "$BASHPID"
-    /usr/bin/python3 "$XSESSION_HERE/wm_ready.py" 10 ||
+    /usr/bin/python3 "$XSESSION_HERE/wm_ready.py" "$PATIENCE" ||
         { _xsession_fail "openbox did not come to manage windows"; return 1; }
 }

@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Looking at real windows on a real X server: finding clients, their properties, pixels.
 
-Every wait is bounded; it wakes on X events (the root's substructure) and looks again at
-least every 5 ms, because repaints send no event worth selecting.
+Every wait is bounded by one generous bound (patience.py); it wakes on X events (the root's
+substructure) and looks again at least every 5 ms, because repaints send no event worth
+selecting. Nothing here assumes one window manager: the focus may be any window or none,
+the pointer rests away from the screen's edges (some managers flip the page there), and a
+minimized window is one in WM_STATE Iconic, whether or not the manager unmaps it.
 """
 
 import select
@@ -13,6 +16,10 @@ import time
 import zlib
 
 from Xlib import X, Xatom, display, error
+
+from patience import PATIENCE
+
+ICONIC, NORMAL = 3, 1
 
 class Timeout(Exception):
     pass
@@ -98,6 +105,20 @@ class Client:
         except error.XError:
             return False
 
+    def focused(self):
+        """Whether the keyboard focus is on this client or a window inside it."""
+        focus, root = self.screen.focus(), self.screen.root.id
+        window = focus
+        while window not in (X.NONE, X.PointerRoot, root):
+            if window == self.id:
+                return True
+            try:
+                window = self.screen.dpy.create_resource_object(
+                    "window", window).query_tree().parent.id
+            except error.XError:
+                return False
+        return False
+
     def wm_state(self):
         value = self.prop("WM_STATE")
         return value[0] if value is not None and len(value) else None
@@ -119,16 +140,15 @@ class Client:
                                    ch if h is None else h)
 
     def click(self, x, y, button=1):
-        """A real click at client coordinates; the pointer then rests in the screen's
-        bottom-right corner, since hover changes a button's look in the next screenshot."""
+        """A real click at client coordinates; the pointer then rests on the neutral spot,
+        since hover changes a button's look in the next screenshot."""
         ox, oy = self.origin()
-        width, height = self.screen.size()
         # xdotool sleeps 100 ms after a click unless told otherwise. The pointer stays still
         # a moment after the release: Qt loses about one click in fifty whose pointer leaves
         # within the same millisecond, which no hand does.
         subprocess.run(["xdotool", "mousemove", str(ox + x), str(oy + y),
                         "click", "--delay", "1", str(button), "sleep", "0.02",
-                        "mousemove", str(width - 1), str(height - 1)], check=True)
+                        "mousemove", *map(str, self.screen.rest_point())], check=True)
 
 
 class Screen:
@@ -150,16 +170,22 @@ class Screen:
         s = self.dpy.screen()
         return s.width_in_pixels, s.height_in_pixels
 
-    def wait(self, what, timeout, condition):
-        """Returns condition()'s first true value; raises Timeout after `timeout` seconds."""
-        deadline = time.monotonic() + timeout
+    def rest_point(self):
+        """Where the pointer waits between clicks: off the game's windows (the main window is
+        moved to the top-left corner, dialogs open in the middle) and far from every edge."""
+        width, height = self.size()
+        return width * 7 // 8, height * 7 // 8
+
+    def wait(self, what, condition):
+        """Returns condition()'s first true value; raises Timeout after PATIENCE seconds."""
+        deadline = time.monotonic() + PATIENCE
         while True:
             self._pump()
             value = condition()
             if value:
                 return value
             if time.monotonic() > deadline:
-                raise Timeout(f"timed out after {timeout} s waiting for {what}")
+                raise Timeout(f"timed out after {PATIENCE:g} s waiting for {what}")
             select.select([self.dpy.fileno()], [], [], 0.005)
 
     def _pump(self):
@@ -209,14 +235,16 @@ class Screen:
                 return c
         return None
 
-    def wait_client(self, pid, title, timeout=10):
-        return self.wait(f'window "{title}"', timeout, lambda: self.client(pid, title))
+    def wait_client(self, pid, title):
+        return self.wait(f'window "{title}"', lambda: self.client(pid, title))
 
-    def wait_gone(self, pid, title, timeout=5):
-        self.wait(f'window "{title}" to close', timeout, lambda: self.client(pid, title) is None)
+    def wait_gone(self, pid, title):
+        self.wait(f'window "{title}" to close', lambda: self.client(pid, title) is None)
 
     def focus(self):
-        return self.dpy.get_input_focus().focus
+        """The id of the focus window; None and PointerRoot come as plain numbers."""
+        focus = self.dpy.get_input_focus().focus
+        return focus if isinstance(focus, int) else focus.id
 
     def capture(self, x, y, w, h):
         # Xvfb at depth 24 hands out 32-bit pixels, blue first.
@@ -225,7 +253,7 @@ class Screen:
         rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]
         return Image(w, h, rgb)
 
-    def settled(self, grab, timeout=3):
+    def settled(self, grab):
         """Captures until two looks in a row agree, so no repaint is caught half-way."""
         last = [grab()]
 
@@ -235,5 +263,5 @@ class Screen:
             same, last[0] = now == last[0], now
             return same
 
-        self.wait("the screen to settle", timeout, agree)
+        self.wait("the screen to settle", agree)
         return last[0]
