@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program through the real accessibility stack: a private session bus, the
 # AT-SPI bus and registry, Xvfb and openbox, and a pyatspi client.
-# Usage: run_a11y.sh PROGRAM
+# Usage: run_a11y.sh PROGRAM   (through tests/run_isolated.sh, which finds the bus launcher
+# and gives the buses a runtime folder of their own)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [ -z "${RUN_A11Y_INSIDE:-}" ]; then
@@ -12,11 +13,9 @@ if [ -z "${RUN_A11Y_INSIDE:-}" ]; then
         sed '/Failed to set fd limit/d'
     exit "${PIPESTATUS[0]}"
 fi
-launcher="$(dpkg -L at-spi2-core | grep -m1 '/at-spi-bus-launcher$')" ||
-    { echo "run_a11y: at-spi-bus-launcher not found (at-spi2-core)" >&2; exit 1; }
 source "$here/xsession.sh"
 xsession_start
-"$launcher" --launch-immediately >"$XSESSION_DIR/at-spi.log" 2>&1 &
+at-spi-bus-launcher --launch-immediately >"$XSESSION_DIR/at-spi.log" 2>&1 &
 bus=$!
 stop() { kill "$bus" 2>/dev/null || true; wait "$bus" 2>/dev/null || true; xsession_stop; }
 trap stop EXIT
