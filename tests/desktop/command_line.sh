@@ -9,6 +9,7 @@
 set -u
 # Sanitizer builds: what libdbus keeps until the process ends is not the program's leak.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)/lsan.supp:print_suppressions=0"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/waits.sh"
 program="$1"
 manual="$2"
 version="$3"
@@ -20,7 +21,7 @@ bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
 
 # run ARGS...: sets status, out and err.
 run() {
-    out="$("${bare[@]}" XDG_RUNTIME_DIR="$scratch" timeout 10 "$program" "$@" 2>"$scratch/err")"
+    out="$("${bare[@]}" XDG_RUNTIME_DIR="$scratch" timeout "$PATIENCE" "$program" "$@" 2>"$scratch/err")"
     status=$?
     err="$(cat "$scratch/err")"
 }
@@ -82,8 +83,8 @@ for qt_options in "-platform offscreen" "-platform offscreen -style Fusion -reve
     # shellcheck disable=SC2086
     "${bare[@]}" XDG_RUNTIME_DIR="$scratch" "$program" $qt_options >"$scratch/out" 2>"$scratch/err" &
     pid=$!
-    sleep 1.5
-    if kill -0 $pid 2>/dev/null; then
+    wait_until waiting_for_events $pid
+    if ! ended $pid; then
         kill -TERM $pid
         status=0
         wait $pid || status=$?

@@ -11,6 +11,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname
 program="$1"
 runs="${2:-20}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../e2e/waits.sh"
 ulimit -c 0
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -23,7 +24,7 @@ expect() {
     local name="$1" want_status="$2" want_line="$3"
     shift 3
     local out status err
-    out="$(timeout 10 "$@" 2>"$scratch/err")"
+    out="$(timeout "$PATIENCE" "$@" 2>"$scratch/err")"
     status=$?
     err="$(cat "$scratch/err")"
     echo "$name: status $status, stderr: $err"
@@ -79,15 +80,15 @@ if [ -n "$(FONTCONFIG_FILE="$scratch/fonts.conf" fc-list :lang=ja)" ]; then
     fail "the font fixture $latin_font has Japanese glyphs"
 fi
 # runs_until_told NAME LINE ENV...: started offscreen, the program says LINE (or nothing) on
-# stderr within a few seconds, still runs, and exits 0 on SIGTERM.
+# stderr before it waits for events, still runs, and exits 0 on SIGTERM.
 runs_until_told() {
     local name="$1" want_line="$2"
     shift 2
     "${bare[@]}" "$@" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen "$program" \
         >"$scratch/out" 2>"$scratch/err" &
     local pid=$! status=0
-    sleep 3
-    kill -0 $pid 2>/dev/null || fail "$name: the program ended by itself"
+    wait_until waiting_for_events $pid
+    ! ended $pid || fail "$name: the program ended by itself"
     kill -TERM $pid
     wait $pid || status=$?
     local err
@@ -105,6 +106,11 @@ runs_until_told "the installed fonts" ""
 # dialog open: the program says so in its own line every time, however the X libraries
 # notice first.
 source "$here/../e2e/xsession.sh"
+main_window() {
+    window="$(wmctrl -l 2>/dev/null | awk '$4 == "ペアトリ" && NF == 4 {print $1}')"
+    [ -n "$window" ]
+}
+setup_open() { wmctrl -l 2>/dev/null | grep -q ' 設定$'; }
 lost=0
 for run in $(seq "$runs"); do
     xsession_start || { fail "run $run: no X session"; break; }
@@ -112,28 +118,19 @@ for run in $(seq "$runs"); do
     "${bare[@]}" DISPLAY="$display" XAUTHORITY="$XAUTHORITY" "$program" 2>"$scratch/err" &
     pid=$!
     window=""
-    for _ in $(seq 100); do
-        window="$(wmctrl -l 2>/dev/null | awk '$4 == "ペアトリ" && NF == 4 {print $1}')"
-        [ -n "$window" ] && break
-        sleep 0.05
-    done
-    [ -n "$window" ] || fail "run $run: no main window"
+    wait_until main_window || fail "run $run: no main window"
     if [ $((run % 2)) -eq 0 ]; then
         # The start button has the focus: the setup dialog opens modally.
         xdotool windowactivate --sync "$window" key space 2>/dev/null
-        opened=no
-        for _ in $(seq 100); do
-            wmctrl -l 2>/dev/null | grep -q ' 設定$' && { opened=yes; break; }
-            sleep 0.05
-        done
-        [ $opened = yes ] || fail "run $run: the setup dialog did not open"
+        wait_until setup_open || fail "run $run: the setup dialog did not open"
     else
-        # A game that is up: its first paint, which loads the fonts, comes a while after the map.
-        sleep 0.3
+        # A game that is up: its first paint, which loads the fonts, comes a while after the
+        # map; then it waits for events.
+        wait_until waiting_for_events $pid
     fi
     kill -KILL "$XSESSION_XVFB_PID"
     status=0
-    timeout 10 tail --pid=$pid -f /dev/null || { kill -KILL $pid; fail "run $run: hung"; }
+    wait_until ended $pid || { kill -KILL $pid; fail "run $run: hung"; }
     wait $pid || status=$?
     xsession_stop
     err="$(cat "$scratch/err")"

@@ -21,13 +21,10 @@ unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # main_window PID: the id of the program's main window, once it is mapped.
 main_window() {
-    local window=""
-    for _ in $(seq 100); do
-        window="$(wmctrl -lp 2>/dev/null | awk -v pid="$1" '$3 == pid && $5 == "ペアトリ" {print $1}')"
-        [ -n "$window" ] && break
-        sleep 0.05
-    done
-    echo "$window"
+    window_of() {
+        wmctrl -lp 2>/dev/null | awk -v pid="$1" '$3 == pid && $5 == "ペアトリ" {print $1}' | grep .
+    }
+    wait_until window_of "$1" >/dev/null && window_of "$1"
 }
 
 # close_like_a_user NAME PID: the window manager's close box, then a clean exit.
@@ -36,7 +33,7 @@ close_like_a_user() {
     window="$(main_window "$pid")"
     [ -n "$window" ] || fail "$name: no main window"
     [ -n "$window" ] && wmctrl -i -c "$window"
-    timeout 10 tail --pid="$pid" -f /dev/null || { kill -KILL "$pid"; fail "$name: did not end"; }
+    wait_until ended "$pid" || { kill -KILL "$pid"; fail "$name: did not end"; }
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || fail "$name: exit status $status"
 }
@@ -59,12 +56,13 @@ strays="$(bus_processes)"
 echo "no session bus: started and closed, nothing left behind"
 
 # With a private session bus, the program is one of its connections.
-export peatori="$program"
+export peatori="$program" PATIENCE
 dbus-run-session -- bash -c '
     "$peatori" &
     pid=$!
     connected=no
-    for _ in $(seq 100); do
+    end=$((SECONDS + PATIENCE))
+    while [ $SECONDS -lt $end ]; do
         for name in $(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
                 org.freedesktop.DBus.ListNames | sed -n "s/.*string \"\(:[^\"]*\)\".*/\1/p"); do
             owner=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \

@@ -21,6 +21,7 @@ fi
 # has unloaded, to the end of the process, where the leak checker cannot tell them from ours;
 # the program's own leaks are checked in the X11 runs.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$here/../e2e/waits.sh"
 program="$1"
 entry="$2"
 scratch="$(mktemp -d)"
@@ -32,10 +33,7 @@ start_compositor() {
     weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
         >"$scratch/weston.log" 2>&1 &
     compositor=$!
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$socket" ] && return 0
-        sleep 0.05
-    done
+    wait_until test -S "$XDG_RUNTIME_DIR/$socket" && return 0
     echo "weston did not start:"; cat "$scratch/weston.log"
     return 1
 }
@@ -45,8 +43,7 @@ stop_compositor() {
     wait "$compositor" 2>/dev/null
     compositor=""
 }
-launcher="$(dpkg -L at-spi2-core | grep -m1 '/at-spi-bus-launcher$')"
-"$launcher" --launch-immediately >"$scratch/at-spi.log" 2>&1 &
+at-spi-bus-launcher --launch-immediately >"$scratch/at-spi.log" 2>&1 &
 accessibility=$!
 trap 'stop_compositor; kill $accessibility; wait $accessibility; rm -rf "$scratch"' EXIT
 failures=0
@@ -58,15 +55,13 @@ start_compositor || exit 1
 "${run[@]}" WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" \
     2>"$scratch/client.log" &
 pid=$!
-shown=no
-for _ in $(seq 200); do
-    # The first frame: a buffer attached to the surface of the xdg_toplevel, then committed.
-    grep -q 'xdg_toplevel@.*set_app_id' "$scratch/client.log" &&
-        grep -q 'wl_surface@.*\.attach(wl_buffer' "$scratch/client.log" && { shown=yes; break; }
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.05
-done
-[ $shown = yes ] || fail "no window shown on the compositor"
+# shown LOG PID: the first frame, a buffer attached to the surface of the xdg_toplevel, is in
+# libwayland's log; or the program has ended.
+shown() {
+    { grep -q 'xdg_toplevel@.*set_app_id' "$1" && grep -q 'wl_surface@.*\.attach(wl_buffer' "$1"; } ||
+        ended "$2"
+}
+wait_until shown "$scratch/client.log" $pid && ! ended $pid || fail "no window shown on the compositor"
 request() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$scratch/client.log" | head -n1 | sed 's/^[^.]*\.//'; }
 # toplevel TITLE: the xdg_toplevel that was given this title.
 toplevel() {
@@ -93,25 +88,27 @@ done
 # Told to end with the draw dialog open.
 kill -TERM $pid
 status=0
-timeout 10 tail --pid=$pid -f /dev/null || { kill -KILL $pid; fail "did not end on SIGTERM"; }
+wait_until ended $pid || { kill -KILL $pid; fail "did not end on SIGTERM"; }
 wait $pid || status=$?
 echo "exit status $status after SIGTERM"
 [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
-others="$(grep -v '^\[ *[0-9]*\.[0-9]*\] ' "$scratch/client.log")"
+# Anything but libwayland's own lines.
+said() { grep -v '^\[ *[0-9]*\.[0-9]*\] ' "$1"; }
+others="$(said "$scratch/client.log")"
 [ -z "$others" ] || fail "wrote on stderr: $others"
 
-# The compositor dies under the running game.
-"${run[@]}" "$program" 2>"$scratch/err" &
+# The compositor dies under the running game, once its window is shown.
+"${run[@]}" WAYLAND_DEBUG=client "$program" 2>"$scratch/debug" &
 pid=$!
-sleep 1.5
-kill -0 $pid 2>/dev/null || fail "the program ended before the compositor: $(cat "$scratch/err")"
+wait_until shown "$scratch/debug" $pid
+! ended $pid || fail "the program ended before the compositor: $(said "$scratch/debug")"
 kill -KILL "$compositor"
 wait "$compositor" 2>/dev/null
 compositor=""
 status=0
-timeout 10 tail --pid=$pid -f /dev/null || { kill -KILL $pid; fail "hung without its compositor"; }
+wait_until ended $pid || { kill -KILL $pid; fail "hung without its compositor"; }
 wait $pid || status=$?
-err="$(cat "$scratch/err")"
+err="$(said "$scratch/debug")"
 echo "compositor killed: status $status, stderr: $err"
 [ "$status" -eq 1 ] && [ "$err" = "peatori: lost the connection to the Wayland display $socket" ] ||
     fail "not the one line and status 1 when the compositor went away"

@@ -63,13 +63,12 @@ trap clean_up EXIT
 /usr/games/peatori 9>&- &
 program=$!
 window=""
-for _ in $(seq 100); do
+shown_or_ended() {
     window=$(wmctrl -l | awk '$4 == "ペアトリ" && NF == 4 {print $1}' | head -n1)
-    [ -n "$window" ] && break
-    kill -0 $program 2>/dev/null || fail "the program ended before showing its window"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled ペアトリ within 10 s"
+    [ -n "$window" ] || ended $program
+}
+wait_until shown_or_ended || fail "no window titled ペアトリ within $PATIENCE s"
+[ -n "$window" ] || fail "the program ended before showing its window"
 # The desktop entry finds its window by the class, which is the application name.
 wm_class=$(xprop -id "$window" -notype WM_CLASS)
 echo "window $window: $wm_class"
@@ -78,11 +77,7 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$(dpkg -L peatori | grep '/appli
     fail "WM_CLASS is not (peatori, $startup_class)"
 
 wmctrl -i -c "$window"
-for _ in $(seq 100); do
-    kill -0 $program 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 $program 2>/dev/null && fail "the program did not end within 10 s of WM_DELETE_WINDOW"
+wait_until ended $program || fail "the program did not end within $PATIENCE s of WM_DELETE_WINDOW"
 status=0
 wait $program || status=$?
 program=""
