@@ -30,6 +30,7 @@ package_of() {
         qtpaths6) echo qt6-base-dev-tools ;;
         fc-match | fc-list) echo fontconfig ;;
         cpack) echo cmake ;;
+        dpkg-shlibdeps) echo dpkg-dev ;;
         python3:Xlib) echo python3-xlib ;;
         python3:*) echo "python3-${1#python3:}" ;;
         *) echo "$1" ;;
@@ -46,7 +47,9 @@ shift
 missing=()
 for need in "${needs[@]}"; do
     case "$need" in
-        python3:*) /usr/bin/python3 -c "import ${need#python3:}" 2>/dev/null ;;
+        # An empty folder of that name would pass for a namespace package.
+        python3:*) /usr/bin/python3 -c "import sys, ${need#python3:} as m; sys.exit(not m.__file__)" \
+            2>/dev/null ;;
         *) command -v "$need" >/dev/null ;;
     esac || missing+=("$need ($(package_of "$need"))")
 done
