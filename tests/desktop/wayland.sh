@@ -24,6 +24,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 source "$here/../e2e/waits.sh"
 program="$1"
 entry="$2"
+if [ ! -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so" ]; then
+    echo "SKIPPED: not installed: Qt's Wayland platform plugin (qt6-wayland)"
+    exit 77
+fi
 scratch="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
