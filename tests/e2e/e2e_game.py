@@ -372,7 +372,9 @@ class Game:
                 table = self.settled_table()
             check(table != before, f"press {press} left the table unchanged")
             if len(holders(table)) <= 1:
-                # The button's own repaint may come after the table's.
+                # The button's own repaint may come after the table's; the pointer leaves
+                # it, since the look to compare with was taken without hover.
+                self.screen.rest_pointer()
                 try:
                     self.screen.wait(f"次へ to look disabled after press {press} ended the game",
                                      lambda: self.looks_disabled(self.main.capture()))
@@ -420,9 +422,8 @@ class Game:
         plain = table.crop(*START_BUTTON)
         ox, oy = self.main.origin()
         (nx, ny), (sx, sy) = centre(NEXT_BUTTON), centre(START_BUTTON)
-        subprocess.run(["xdotool", "mousemove", str(ox + nx), str(oy + ny), "click", "--delay",
-                        "1", "1", "sleep", "0.02", "mousemove", str(ox + sx), str(oy + sy)],
-                       check=True)
+        self.main.click(nx, ny)
+        subprocess.run(["xdotool", "mousemove", str(ox + sx), str(oy + sy)], check=True)
         self.screen.wait("スタート to show the pointer over it",
                          lambda: self.screen.client(self.proc.pid, DRAW)
                          or self.main.capture(*START_BUTTON) != plain)
@@ -431,7 +432,7 @@ class Game:
         now = self.settled_table()
         check(now.crop(*TABLE) == table.crop(*TABLE) and self.looks_disabled(now),
               "game over: a press of 次へ still did something")
-        subprocess.run(["xdotool", "mousemove", *map(str, self.screen.rest_point())], check=True)
+        self.screen.rest_pointer()
         self.screen.wait("スタート to lose its hover look",
                          lambda: self.main.capture(*START_BUTTON) == plain)
 
@@ -449,6 +450,7 @@ class Game:
         self.main.click(*centre(NEXT_BUTTON))
         self.screen.wait("the refusal under the user's panel",
                          lambda: self.main.capture().crop(*MESSAGE) != table.crop(*MESSAGE))
+        self.screen.rest_pointer()
         refused = self.settled_table()
         refused.save_png(os.path.join(self.shots, "7-refused-turn.png"))
         check(self.screen.client(self.proc.pid, DRAW) is None, "a refused turn opened a dialog")

@@ -140,15 +140,14 @@ class Client:
                                    ch if h is None else h)
 
     def click(self, x, y, button=1):
-        """A real click at client coordinates; the pointer then rests on the neutral spot,
-        since hover changes a button's look in the next screenshot."""
+        """A real click at client coordinates. The pointer stays where it clicked: Qt loses
+        a click whose pointer has left before the program reads the release (about one in
+        fifty when it leaves within the same millisecond, more on a busy machine). Before a
+        screenshot that must not show a hovered button, Screen.rest_pointer()."""
         ox, oy = self.origin()
-        # xdotool sleeps 100 ms after a click unless told otherwise. The pointer stays still
-        # a moment after the release: Qt loses about one click in fifty whose pointer leaves
-        # within the same millisecond, which no hand does.
+        # xdotool sleeps 100 ms after a click unless told otherwise.
         subprocess.run(["xdotool", "mousemove", str(ox + x), str(oy + y),
-                        "click", "--delay", "1", str(button), "sleep", "0.02",
-                        "mousemove", *map(str, self.screen.rest_point())], check=True)
+                        "click", "--delay", "1", str(button)], check=True)
 
 
 class Screen:
@@ -175,6 +174,9 @@ class Screen:
         moved to the top-left corner, dialogs open in the middle) and far from every edge."""
         width, height = self.size()
         return width * 7 // 8, height * 7 // 8
+
+    def rest_pointer(self):
+        subprocess.run(["xdotool", "mousemove", *map(str, self.rest_point())], check=True)
 
     def wait(self, what, condition):
         """Returns condition()'s first true value; raises Timeout after PATIENCE seconds."""
