@@ -24,7 +24,7 @@ pid=$!
 # window TITLE: the id of the program's window of that title, once it is mapped.
 window() {
     local id=""
-    for _ in $(seq 600); do
+    for _ in $(seq $((PATIENCE * 10))); do
         id="$(wmctrl -lp 2>/dev/null | awk -v pid=$pid -v title="$1" '$3 == pid && $5 == title {print $1}')"
         [ -n "$id" ] && break
         sleep 0.1
@@ -60,7 +60,7 @@ xprop -id "$main" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_FULLSCREEN ||
     fail "the window manager does not offer full screen: $(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)"
 wmctrl -i -r "$main" -b add,fullscreen,above
 state=""
-for _ in $(seq 600); do
+for _ in $(seq $((PATIENCE * 10))); do
     state="$(xprop -id "$main" _NET_WM_STATE)"
     [[ $state == *_NET_WM_STATE_ABOVE* && $state != *FULLSCREEN* ]] && break
     sleep 0.1

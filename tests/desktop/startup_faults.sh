@@ -24,7 +24,7 @@ xsession_start 640x480x8 || exit 1
 export HOME="$XSESSION_DIR/home"
 mkdir -m 700 "$HOME"
 status=0
-err="$(timeout 60 "$program" 2>&1 >/dev/null)" || status=$?
+err="$(timeout "$PATIENCE" "$program" 2>&1 >/dev/null)" || status=$?
 echo "8-bit screen: status $status, stderr: $err"
 [ "$status" -eq 1 ] && [ "$err" = "peatori: cannot draw on a screen of 8 bits per pixel (15 or more needed)" ] ||
     fail "8-bit screen: status $status, stderr: $err"
@@ -36,10 +36,10 @@ export HOME="$XSESSION_DIR/home"
 mkdir -m 700 "$HOME"
 err_file="$XSESSION_DIR/err"
 
-# main_window PID: the main window's id and size, once it is mapped ("" after 60 s).
+# main_window PID: the main window's id and size, once it is mapped ("" after PATIENCE seconds).
 main_window() {
     local window=""
-    for _ in $(seq 600); do
+    for _ in $(seq $((PATIENCE * 10))); do
         window="$(wmctrl -lpG 2>/dev/null | awk -v pid="$1" '$3 == pid && $9 == "ペアトリ" {print $1, $6 "x" $7}')"
         [ -n "$window" ] && break
         kill -0 "$1" 2>/dev/null || break
@@ -61,7 +61,7 @@ started() {
     local window
     window="$(main_window $pid)"
     kill -"$signal" $pid 2>/dev/null
-    timeout 60 tail --pid=$pid -f /dev/null || { kill -KILL $pid; fail "$name: did not end"; }
+    timeout "$PATIENCE" tail --pid=$pid -f /dev/null || { kill -KILL $pid; fail "$name: did not end"; }
     wait $pid || status=$?
     local err
     err="$(cat "$err_file")"
@@ -109,7 +109,7 @@ echo "logging rules: $(grep -c '^qt\.qpa\.' "$err_file") lines of Qt's"
 
 # A start that fails says its one line, even with every message of Qt's asked for.
 status=0
-err="$(QT_LOGGING_RULES='*=true' DISPLAY=:4093 timeout 60 "$program" 2>&1 >/dev/null)" || status=$?
+err="$(QT_LOGGING_RULES='*=true' DISPLAY=:4093 timeout "$PATIENCE" "$program" 2>&1 >/dev/null)" || status=$?
 echo "no X server, all logging on: status $status, stderr: $err"
 [ "$status" -eq 1 ] && [ "$err" = "peatori: cannot open the X display :4093" ] ||
     fail "no X server, all logging on: status $status, stderr: $err"
