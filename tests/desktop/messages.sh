@@ -111,6 +111,12 @@ main_window() {
     [ -n "$window" ]
 }
 setup_open() { wmctrl -l 2>/dev/null | grep -q ' 設定$'; }
+painted() {
+    /usr/bin/python3 -c 'import sys; from Xlib import X, display
+w = display.Display().create_resource_object("window", int(sys.argv[1], 16))
+g = w.get_geometry()
+sys.exit(not w.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFF).data.strip(b"\0"))' "$1"
+}
 lost=0
 for run in $(seq "$runs"); do
     xsession_start || { fail "run $run: no X session"; break; }
@@ -125,8 +131,8 @@ for run in $(seq "$runs"); do
         wait_until setup_open || fail "run $run: the setup dialog did not open"
     else
         # A game that is up: its first paint, which loads the fonts, comes a while after the
-        # map; then it waits for events.
-        wait_until waiting_for_events $pid
+        # map; the window is black until then.
+        wait_until painted "$window" || fail "run $run: the main window was never painted"
     fi
     kill -KILL "$XSESSION_XVFB_PID"
     status=0
