@@ -13,14 +13,20 @@ namespace {
 // glyph, which is slow and may end in missing-glyph boxes.
 const QString DefaultFamily = QStringLiteral("IPAPGothic");
 const QString StatusFamily = QStringLiteral("ＭＳ Ｐゴシック");
-const QStringList JapaneseFamilies{QStringLiteral("IPAPGothic"),
-                                   QStringLiteral("Noto Sans CJK JP")};
+// Debian's fonts first, then those of Windows: each list is tried in order, and where a
+// family is missing the next one serves.
+const QStringList JapaneseFamilies{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                                   QStringLiteral("MS PGothic"), QStringLiteral("Meiryo"),
+                                   QStringLiteral("Yu Gothic"),  QStringLiteral("MS UI Gothic")};
+const QStringList DefaultSubstitutes{QStringLiteral("Noto Sans CJK JP"),
+                                     QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
+                                     QStringLiteral("MS UI Gothic")};
 
 }  // namespace
 
 void SetUpFonts() {
     QFont::insertSubstitutions(StatusFamily, JapaneseFamilies);
-    QFont::insertSubstitution(DefaultFamily, QStringLiteral("Noto Sans CJK JP"));
+    QFont::insertSubstitutions(DefaultFamily, DefaultSubstitutes);
     QApplication::setFont(QFont(DefaultFamily, 9));
 }
 

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every way the program cannot reach a usable display ends in one true line on stderr, named
 # after its cause, and a plain exit status: no abort, no core dump, no hang, no line from a
-# library. A missing Japanese font is said in one line too, and the game runs on.
+# library. Without a Japanese font installed the game runs on its own and says nothing.
 # Usage: messages.sh PROGRAM [RUNS]   (RUNS: how many times the X server is killed, default 20)
 set -u
 # Sanitizer builds: what libdbus keeps until the process ends is not the program's leak.
@@ -66,8 +66,8 @@ expect "no Wayland plugin installed" 1 \
     "peatori: the Qt platform plugin \"wayland\" is not installed (package qt6-wayland)" \
     "${bare[@]}" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-9 "$scratch/qt/peatori"
 
-# No Japanese font: a font configuration with the Latin fonts only. The game still starts
-# (offscreen here) and ends normally when told to.
+# No Japanese font: a font configuration with the Latin fonts only. The game starts with the
+# font it carries (offscreen here) and ends normally when told to.
 latin_font="$(fc-match -f '%{file}' 'DejaVu Sans:lang=en')"
 mkdir -p "$scratch/fonts"
 ln -s "$latin_font" "$scratch/fonts/"
@@ -97,9 +97,7 @@ runs_until_told() {
     [ "$status" -eq 0 ] || fail "$name: exit status $status after SIGTERM"
     [ "$err" = "$want_line" ] || fail "$name: stderr is not the line: $want_line"
 }
-runs_until_told "no Japanese font" \
-    "peatori: no installed font has Japanese glyphs, so the texts show as boxes (install fonts-ipafont-gothic or fonts-noto-cjk)" \
-    FONTCONFIG_FILE="$scratch/fonts.conf"
+runs_until_told "no Japanese font" "" FONTCONFIG_FILE="$scratch/fonts.conf"
 runs_until_told "the installed fonts" ""
 
 # The X server dies under the running game, with the main window alone or with the setup

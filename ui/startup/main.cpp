@@ -6,9 +6,9 @@
 #include "ui/first_paint.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/startup/carried_font.h"
 #include "ui/startup/command_line.h"
 #include "ui/startup/fixed_size_windows.h"
-#include "ui/startup/font_check.h"
 #include "ui/startup/platform_choice.h"
 #include "ui/startup/platform_messages.h"
 #include "ui/startup/quit_on_signal.h"
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     // Asked before the show, the check would set up fontconfig and load the fonts in front of
     // the window's map, most of the work up to it; after the first paint it finds them loaded.
     peatori::OnFirstPaint(window, [] {
-        if (!peatori::FontsShowJapanese()) {
+        if (!peatori::UseCarriedFontIfNeeded()) {
             peatori::Say(
                 QStringLiteral("no installed font has Japanese glyphs, so the texts show as boxes "
                                "(install fonts-ipafont-gothic or fonts-noto-cjk)"));
