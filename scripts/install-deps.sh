@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The ペアトリ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that are missing. "play" needs the build and the fonts;
+# Installs the Debian packages that are missing. "play" needs the build and the fonts (and
+# fontTools, which cuts the font the program carries);
 # "test" adds giflib for the artwork generator, the test frameworks, the X server tools of the
 # end-to-end test, clang-format, Debian's package checker, a Wayland compositor with Qt's
 # Wayland plugin, dbus-launch for the run without a session bus, the accessibility bus
@@ -11,7 +12,7 @@
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
-      fonts-ipafont-gothic fonts-noto-cjk libxcb1-dev)
+      fonts-ipafont-gothic fonts-noto-cjk python3-fonttools libxcb1-dev)
 test=(libgif-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev
       desktop-file-utils appstream appstream-util dpkg-dev devscripts binutils-mingw-w64-x86-64
