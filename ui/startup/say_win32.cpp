@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <windows.h>
+
+#include <string>
+
+#include "ui/startup/platform_messages.h"
+#include "version.h"
+
+namespace peatori {
+
+// A windowed program's stderr goes nowhere on Windows: the line is a message box, owned by
+// no window, since it may come before the first window or after the last.
+void Say(const QString& text) {
+    const std::wstring message = text.toStdWString();
+    const std::wstring title = QStringLiteral(PEATORI_PRODUCT_NAME).toStdWString();
+    MessageBoxW(nullptr, message.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
+}  // namespace peatori
