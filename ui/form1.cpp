@@ -18,10 +18,11 @@ namespace peatori {
 
 namespace {
 
-// A fixed single border: minimize and close, no maximize.
+// A fixed single border: minimize and close, no maximize. Windows draws the thin border only
+// when told, however fixed the size; X11 ignores the hint.
 constexpr Qt::WindowFlags MainWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 }  // namespace
 

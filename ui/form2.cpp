@@ -10,9 +10,10 @@ namespace peatori {
 
 namespace {
 
+// As the main window's.
 constexpr Qt::WindowFlags SetupDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 constexpr int FewestPlayers = 3;
 constexpr int MostPlayers = 9;
