@@ -9,6 +9,7 @@
 # and client of the screen-reader test, the real screen reader Orca with its speech
 # (speech-dispatcher, espeak-ng, libao for a silent output); faketime and reprotest for the
 # test that builds the package twice, and reuse for the licence check of every file.
+# "windows" is what the Windows build and its tests under wine need.
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
@@ -21,8 +22,17 @@ test=(libgif-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
       orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins
       espeak-ng libao4 util-linux)
 
-wanted=("${play[@]}")
-[ "${1:-play}" = test ] && wanted+=("${test[@]}")
+# The Windows build (scripts/windows.sh) and its tests under wine.
+windows=(g++ cmake ninja-build qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix
+         fonts-noto-cjk python3-fonttools nsis zip unzip wine64 python3-pefile
+         xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib)
+
+case "${1:-play}" in
+  play) wanted=("${play[@]}") ;;
+  test) wanted=("${play[@]}" "${test[@]}") ;;
+  windows) wanted=("${windows[@]}") ;;
+  *) echo "usage: $0 [play|test|windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do
