@@ -6,7 +6,8 @@
 ; For the user alone, so it needs no administrator: the program under %LOCALAPPDATA%\Programs,
 ; a Start-menu entry and an entry in the list of installed programs, all of which the
 ; uninstaller takes away again. /S installs (and uninstalls) silently.
-Unicode true
+; 64-bit like the game, which also lets wine64 alone run it in the tests.
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
@@ -34,6 +35,7 @@ VIAddVersionKey /LANG=${LANG_JAPANESE} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_JAPANESE} "FileDescription" "${PRODUCT} setup"
 VIAddVersionKey /LANG=${LANG_JAPANESE} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_JAPANESE} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_JAPANESE} "LegalCopyright" "2026 The ペアトリ developers, GPL-3.0-or-later"
 
 Section
   SetShellVarContext current
@@ -58,5 +60,7 @@ Section "Uninstall"
   !include "${STAGE}\uninstall.nsh"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  ; Made by the installer where the user had no per-user programs yet; kept if it holds any.
+  RMDir "$LOCALAPPDATA\Programs"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

@@ -1,0 +1,80 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Starts the Windows program under wine, waits for its main window and closes it as the close
+box does; with --loads-all, also checks that it loads every DLL of its folder and needs none
+it lacks.
+
+Usage: /usr/bin/python3 starts.py [--loads-all FOLDER] COMMAND...
+Needs DISPLAY with openbox running and a wine prefix (tests/windows/wine_session.sh).
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xwin import Screen, Timeout  # noqa: E402
+
+MAIN = "ペアトリ"
+# wine's loader: one line for each module it maps, and for each it cannot find.
+LOADED = re.compile(r'Loaded L"([^"]+)" at [0-9A-Fa-f]+: (\w+)')
+MISSING = re.compile(r"Library (\S+) \(which is needed by")
+
+
+def main():
+    args = sys.argv[1:]
+    folder = None
+    if args[:1] == ["--loads-all"]:
+        folder, args = args[1], args[2:]
+    env = dict(os.environ)
+    if folder:
+        env["WINEDEBUG"] = "+loaddll,err+module"
+    screen = Screen()
+    log = tempfile.TemporaryFile()
+    proc = subprocess.Popen(args, env=env, stderr=log)
+    failures = []
+    try:
+        try:
+            main = screen.wait_client(proc.pid, MAIN, timeout=120)
+        except Timeout:
+            failures.append(f"no window {MAIN!r} within 120 s")
+            main = None
+        if main:
+            if main.size() != (442, 320):
+                failures.append(f"main window client area {main.size()}, expected (442, 320)")
+            subprocess.run(["wmctrl", "-i", "-c", hex(main.id)], check=True)
+        try:
+            status = proc.wait(timeout=60)
+            if main and status != 0:
+                failures.append(f"exit status {status} after closing the main window")
+        except subprocess.TimeoutExpired:
+            failures.append("still running 60 s after closing its main window")
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+    log.seek(0)
+    lines = log.read().decode("utf-8", "replace").splitlines()
+    if folder:
+        loaded = {os.path.basename(m.group(1).replace("\\", "/")).lower()
+                  for m in map(LOADED.search, lines) if m and m.group(2) == "native"}
+        missing = sorted({m.group(1) for m in map(MISSING.search, lines) if m})
+        shipped = {name.lower() for _, _, names in os.walk(folder) for name in names
+                   if name.lower().endswith(".dll")}
+        if missing:
+            failures.append(f"DLLs not found: {missing}")
+        if shipped - loaded:
+            failures.append(f"shipped but never loaded: {sorted(shipped - loaded)}")
+        print(f"loaded all {len(shipped)} DLLs of the folder")
+    for failure in failures:
+        print(f"FAIL: {failure}", file=sys.stderr)
+    if failures and lines:
+        print("wine's stderr (last lines):\n" + "\n".join(lines[-30:]), file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,46 @@
+# SPDX-FileCopyrightText: 2026 The ペアトリ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A private wine for one test, on the private X session of tests/e2e/xsession.sh: a fresh
+# 64-bit prefix, its own HOME and XDG_RUNTIME_DIR, no Mono or Gecko prompt, no debug lines.
+#
+# Usage (bash):
+#   source tests/e2e/xsession.sh; source tests/windows/wine_session.sh
+#   wine_start || exit 1      # starts the X session too
+#   wine64 'C:\path\program.exe' ...
+# wine_start sets the EXIT, INT and TERM traps to wine_stop, which ends every process of the
+# prefix (wineserver -k), then the X session, and removes the folder.
+# Exports WINEPREFIX, WINE_SESSION_DIR and WINE_DRIVE_C; wine64 and wineserver are functions.
+
+wine64() { /usr/lib/wine/wine64 "$@"; }
+wineserver() { /usr/lib/wine/wineserver "$@"; }
+
+wine_stop() {
+    if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+        timeout 30 /usr/lib/wine/wineserver -k 2>/dev/null || true
+    fi
+    xsession_stop
+    if [ -n "${WINE_SESSION_DIR:-}" ]; then rm -rf "$WINE_SESSION_DIR"; fi
+    unset WINE_SESSION_DIR
+    return 0
+}
+
+wine_start() {
+    xsession_start || return 1
+    WINE_SESSION_DIR="$(mktemp -d "${TMPDIR:-/tmp}/wine.XXXXXX")" || return 1
+    trap wine_stop EXIT
+    trap 'wine_stop; exit 130' INT TERM
+    mkdir -m 700 "$WINE_SESSION_DIR/runtime"
+    mkdir "$WINE_SESSION_DIR/home"
+    export XDG_RUNTIME_DIR="$WINE_SESSION_DIR/runtime" HOME="$WINE_SESSION_DIR/home"
+    export WINEPREFIX="$WINE_SESSION_DIR/prefix" WINEARCH=win64 WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=" WINELOADER=/usr/lib/wine/wine64
+    export WINE_DRIVE_C="$WINEPREFIX/drive_c"
+    # Several minutes on a loaded machine; the prefix is only ready once every process of
+    # wineboot has ended.
+    if ! timeout 600 /usr/lib/wine/wine64 wineboot -i >"$WINE_SESSION_DIR/wineboot.log" 2>&1 ||
+        ! timeout 600 /usr/lib/wine/wineserver -w; then
+        echo "wine: wineboot did not prepare the prefix" >&2
+        cat "$WINE_SESSION_DIR/wineboot.log" >&2
+        return 1
+    fi
+}
