@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on a real X server, driven by real input events, through a whole game.
 
-Usage: /usr/bin/python3 e2e_game.py PROGRAM ASSETS_DIR SHOTS_DIR
+Usage: /usr/bin/python3 e2e_game.py [--windows] ASSETS_DIR SHOTS_DIR COMMAND...
+COMMAND starts the program: its path, or for the Windows build wine and the program file
+(--windows; tests/windows/wine_session.sh gives it a prefix).
 Needs DISPLAY on a screen of 1024x768 with openbox running (tests/e2e/xsession.sh).
 Plays a game of 3 players with the keyboard alone (Tab, Space, Return, Enter), then one of
 3 and one of 9 players with the mouse; screenshots of the start, the setup dialog, a draw
@@ -28,6 +30,9 @@ NEXT_BUTTON = (344, 224, 81, 25)
 # the buttons change their look on their own (pressed, focused) and the draw dialog centred
 # on the screen lies over the window's bottom-right corner.
 TABLE = (0, 0, 330, 320)
+# The setup dialog's 開始 and キャンセル, and the slider's thumb at 3, in its client area.
+SETUP_START, SETUP_CANCEL = (224, 16, 81, 33), (224, 56, 81, 33)
+SLIDER_THUMB_AT_3 = (30, 72)
 # The user's status label, also the window's message line.
 MESSAGE = (16, 264, 297, 41)
 # Top-left corners of the seat panels, 145 x 25 pixels: a 2-pixel border around a drawing
@@ -134,8 +139,8 @@ def backs_in_dialog(shot, large_back):
 
 
 class Game:
-    def __init__(self, program, assets, shots):
-        self.program, self.shots = program, shots
+    def __init__(self, command, assets, shots, windows=False):
+        self.command, self.shots, self.windows = command, shots, windows
         self.screen = Screen()
         w, h, raw = load_picture(os.path.join(assets, "small_back.bmp"))
         self.small_back = Image(w, h, raw)
@@ -160,7 +165,7 @@ class Game:
                                                      f"suppressions={suppressions}",
                                                      "print_suppressions=0"]))
         begun = time.monotonic()
-        self.proc = subprocess.Popen([self.program], env=env, stderr=self.stderr)
+        self.proc = subprocess.Popen(self.command, env=env, stderr=self.stderr)
         self.main = self.screen.wait_client(self.proc.pid, MAIN)
         print(f"main window mapped {1000 * (time.monotonic() - begun):.0f} ms after exec")
 
@@ -182,12 +187,13 @@ class Game:
               f"{name}: no minimize or close box: {sorted(actions)}")
 
     def check_icon(self, client, name):
-        """Our 32x32 icon and its nearest-neighbour enlargements by 2, 4 and 8, for docks."""
+        """Our 32x32 icon and its nearest-neighbour enlargements by 2, 4 and 8, for docks.
+        Windows takes a window's large icon at 32x32 alone, and wine hands that one on."""
         w, h, rgba = self.icon
         icons = client.icons()
         check(icons, f"{name}: no _NET_WM_ICON")
         sizes = [(iw, ih) for iw, ih, _ in icons]
-        for factor in (1, 2, 4, 8):
+        for factor in (1,) if self.windows else (1, 2, 4, 8):
             fw, fh = w * factor, h * factor
             check((fw, fh) in sizes, f"{name}: _NET_WM_ICON holds {sizes}, not our {fw}x{fh} icon")
             argb = next(p for iw, ih, p in icons if (iw, ih) == (fw, fh))
@@ -201,7 +207,10 @@ class Game:
                             f"the picture has {r},{g},{b},{a} there")
 
     def check_class(self, client, name):
-        """The X11 class the desktop entry's StartupWMClass names: ASCII, not the title."""
+        """The X11 class the desktop entry's StartupWMClass names: ASCII, not the title.
+        Under wine the class is wine's own, after the program file."""
+        if self.windows:
+            return
         value = client.prop("WM_CLASS")
         check(value == b"peatori\0peatori\0", f"{name}: WM_CLASS is {value!r}")
 
@@ -223,6 +232,14 @@ class Game:
                        check=True)
         self.screen.wait("the main window to move to the top-left corner",
                          lambda: self.main.origin() == place)
+
+    def wait_repainted(self):
+        """The setup dialog closed and 次へ is enabled now. wine repaints what the dialog
+        covered a while after it has gone, and a settled look may be the old one: under wine
+        the wait is for 次へ to look enabled."""
+        if self.windows:
+            self.screen.wait("the main window to show 次へ enabled",
+                             lambda: not self.looks_disabled(self.main.capture()))
 
     def looks_disabled(self, table):
         return table.crop(*NEXT_BUTTON) == self.next_disabled
@@ -250,17 +267,30 @@ class Game:
 
     def start_game(self, players, shot=None):
         """Opens the setup dialog with スタート and starts a game of 3 or 9 players from the
-        keyboard: Enter at once, or Tab to the slider, End, then Enter."""
+        keyboard: Enter at once, or Tab to the slider, End, then Enter. Under wine by mouse:
+        the slider's thumb dragged to its right end, then 開始."""
         setup = self.open_setup()
         if players == 9:
             first = self.screen.settled(setup.capture)
-            subprocess.run(["xdotool", "key", "Tab", "Tab", "End"], check=True)
-            self.screen.wait("the setup dialog to show the keys' effect",
+            if self.windows:
+                x, y = SLIDER_THUMB_AT_3
+                ox, oy = setup.origin()
+                subprocess.run(["xdotool", "mousemove", str(ox + x), str(oy + y), "mousedown", "1",
+                                "mousemove", str(ox + x + 100), str(oy + y),
+                                "mousemove", str(ox + x + 200), str(oy + y), "mouseup", "1"],
+                               check=True)
+            else:
+                subprocess.run(["xdotool", "key", "Tab", "Tab", "End"], check=True)
+            self.screen.wait("the setup dialog to show the slider's move",
                              lambda: setup.capture() != first)
         if shot:
             self.full_screen().save_png(os.path.join(self.shots, shot))
-        subprocess.run(["xdotool", "key", "Return"], check=True)
+        if self.windows:
+            setup.click(*centre(SETUP_START))
+        else:
+            subprocess.run(["xdotool", "key", "Return"], check=True)
         self.screen.wait_gone(self.proc.pid, SETUP)
+        self.wait_repainted()
         table = self.settled_table()
         check(not self.looks_disabled(table), "after the setup dialog, 次へ still looks disabled")
         with_cards = [s for s in range(1, 9) if backs_in_panel(table, s, self.small_back)]
@@ -440,9 +470,13 @@ class Game:
         """After a game: the setup dialog cancelled with Escape enables 次へ again, and its
         press is refused with a message under the user's panel, the table left as it was."""
         over = self.settled_table()
-        self.open_setup()
-        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        setup = self.open_setup()
+        if self.windows:
+            setup.click(*centre(SETUP_CANCEL))
+        else:
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
         self.screen.wait_gone(self.proc.pid, SETUP)
+        self.wait_repainted()
         table = self.settled_table()
         check(not self.looks_disabled(table),
               "after a game, cancelling the setup dialog left 次へ disabled")
@@ -516,10 +550,16 @@ class Game:
         self.check_start_table(table)
         self.next_disabled = table.crop(*NEXT_BUTTON)
 
-        began = time.monotonic()
-        presses, draws = self.keyboard_game()
-        print(f"3 players, keyboard alone: game over after {presses} presses of 次へ, {draws} "
-              f"draw dialogs, {time.monotonic() - began:.1f} s")
+        if self.windows:
+            # Under wine 8 the borderless draw dialog takes the X focus but none of the keys
+            # that reach it (Return, Space, Enter); a click does close it. The mouse alone
+            # plays there.
+            print("under wine: no game by keyboard alone (the draw dialog gets no keys)")
+        else:
+            began = time.monotonic()
+            presses, draws = self.keyboard_game()
+            print(f"3 players, keyboard alone: game over after {presses} presses of 次へ, "
+                  f"{draws} draw dialogs, {time.monotonic() - began:.1f} s")
 
         for players, shots in ((3, ("2-setup-dialog.png", "4-game-over.png")),
                                (9, ("5-setup-9-players.png", "6-game-over-9-players.png"))):
@@ -543,11 +583,12 @@ class Game:
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) < 4:
         print(__doc__, file=sys.stderr)
         return 2
-    program, assets, shots = sys.argv[1:]
-    game = Game(program, assets, shots)
+    windows = sys.argv[1:2] == ["--windows"]
+    assets, shots, *command = sys.argv[2:] if windows else sys.argv[1:]
+    game = Game(command, assets, shots, windows)
     try:
         game.run()
     except (Failure, Timeout, error.XError) as failure:

@@ -6,4 +6,4 @@
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/xsession.sh"
 xsession_start || exit 1
-/usr/bin/python3 "$here/e2e_game.py" "$@"
+/usr/bin/python3 "$here/e2e_game.py" "$2" "$3" "$1"
