@@ -1,11 +1,45 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <windows.h>
+
+#include <QDir>
+#include <QFileInfo>
+
 #include "ui/startup/platform_choice.h"
 
 namespace peatori {
 
+namespace {
+
+QString ProgramFolder() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return QFileInfo(QString::fromWCharArray(path, static_cast<qsizetype>(length))).absolutePath();
+}
+
+}  // namespace
+
 // Windows has one window system, which Qt's windows plugin reaches without being told where.
-PlatformChoice ChoosePlatform(const CommandLine&) { return {}; }
+// Without the plugin Qt would show a message box of its own, in English and before the
+// program's: the plugin beside the program is looked for first, where nothing points Qt
+// elsewhere.
+PlatformChoice ChoosePlatform(const CommandLine& commandLine) {
+    PlatformChoice choice;
+    QString platform = commandLine.platform;
+    if (platform.isEmpty()) platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("windows"))) return choice;
+    if (!qEnvironmentVariableIsEmpty("QT_PLUGIN_PATH") ||
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        return choice;
+    const QString plugin = QStringLiteral("platforms/qwindows.dll");
+    if (!QFileInfo::exists(ProgramFolder() + QLatin1Char('/') + plugin)) {
+        choice.problem = QStringLiteral(
+                             "%1 is missing beside the program: unpack or install the whole "
+                             "folder again")
+                             .arg(QDir::toNativeSeparators(plugin));
+    }
+    return choice;
+}
 
 // Windows has no session bus, and Qt built for it no D-Bus.
 void AvoidSessionBusAutolaunch() {}
