@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <csignal>
 
 #include "ui/first_paint.h"
 #include "ui/fonts.h"
@@ -27,9 +26,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     peatori::InstallPlatformMessages(platform.xDisplay, platform.waylandDisplay);
-    // A write to a display server that has gone would end the program by SIGPIPE, without its
-    // line; ignored, the write fails and the platform plugin reports the lost connection.
-    std::signal(SIGPIPE, SIG_IGN);
+    peatori::IgnoreBrokenPipes();
     peatori::AvoidSessionBusAutolaunch();
     peatori::IgnoreUnusableScaleFactor();
 

@@ -9,4 +9,9 @@ namespace peatori {
 // where they were ignored when the program started (nohup). Call once the application exists.
 void QuitOnTerminationSignals();
 
+// A write to a display server that has gone would end the program by SIGPIPE, without its
+// line; ignored, the write fails and the platform plugin reports the lost connection.
+// Call before the application connects to its display.
+void IgnoreBrokenPipes();
+
 }  // namespace peatori

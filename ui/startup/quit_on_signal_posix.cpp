@@ -42,4 +42,6 @@ void QuitOnTerminationSignals() {
     }
 }
 
+void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
 }  // namespace peatori

@@ -8,4 +8,7 @@ namespace peatori {
 // main window's close: nothing to catch.
 void QuitOnTerminationSignals() {}
 
+// Windows has no SIGPIPE: a write to a closed pipe fails with an error.
+void IgnoreBrokenPipes() {}
+
 }  // namespace peatori
