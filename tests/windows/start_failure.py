@@ -29,7 +29,7 @@ def main():
         screen = Screen()
         proc = subprocess.Popen(["/usr/lib/wine/wine64", os.path.join(folder, "peatori.exe")])
         try:
-            box = screen.wait_client(proc.pid, TITLE, timeout=120)
+            box = screen.wait_client(proc.pid, TITLE)
             others = [c.title() for c in screen.clients(proc.pid) if c.id != box.id]
             if others:
                 failures.append(f"more windows than the message box: {others}")
@@ -38,17 +38,17 @@ def main():
             subprocess.run(["wmctrl", "-i", "-c", hex(box.id)], check=True)
             # Qt's own box would come next, titled with the program's ASCII name.
             try:
-                screen.wait("the program to end", 30,
+                screen.wait("the program to end",
                             lambda: proc.poll() is not None or
                             [c.title() for c in screen.clients(proc.pid)])
             except Timeout:
-                failures.append("still running 30 s after its message box was closed")
+                failures.append("still running after its message box was closed")
             if proc.poll() is None:
                 failures.append(f"a second window: {[c.title() for c in screen.clients(proc.pid)]}")
             elif proc.returncode != 1:
                 failures.append(f"exit status {proc.returncode}, expected 1")
         except Timeout:
-            failures.append(f"no message box titled {TITLE!r} within 120 s "
+            failures.append(f"no message box titled {TITLE!r} "
                             f"(exit status {proc.poll()})")
         finally:
             if proc.poll() is None:

@@ -38,9 +38,9 @@ def main():
     failures = []
     try:
         try:
-            main = screen.wait_client(proc.pid, MAIN, timeout=120)
+            main = screen.wait_client(proc.pid, MAIN)
         except Timeout:
-            failures.append(f"no window {MAIN!r} within 120 s")
+            failures.append(f"no window {MAIN!r}")
             main = None
         if main:
             if main.size() != (442, 320):
