@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/startup/fixed_frame.h"
 
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include "ui/startup/x11_connection.h"
 
 namespace peatori {
 
@@ -50,25 +48,17 @@ void TakeAway(std::uint32_t& flags, std::uint32_t field, std::uint32_t& value, s
 }  // namespace
 
 void DeclareFixedFrame(QWidget& window) {
-    // The offscreen platform answers to the X11 interface too, with no connection behind it.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection) return;
-    const char name[] = "_MOTIF_WM_HINTS";
-    const Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name),
-                              nullptr),
-        &std::free);
-    if (!atom) return;
+    const xcb_atom_t atom = InternAtom(connection, "_MOTIF_WM_HINTS");
+    if (atom == XCB_ATOM_NONE) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
 
     MotifHints hints{};
     const Reply<xcb_get_property_reply_t> current(
-        xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, id, atom->atom, atom->atom, 0, MotifHintsLength),
-            nullptr),
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, id, atom, atom, 0, MotifHintsLength),
+                               nullptr),
         &std::free);
     if (current && current->format == 32 &&
         xcb_get_property_value_length(current.get()) == sizeof hints)
@@ -76,8 +66,8 @@ void DeclareFixedFrame(QWidget& window) {
     TakeAway(hints.flags, HintsFunctions, hints.functions, FunctionsAll, FunctionResize);
     TakeAway(hints.flags, HintsDecorations, hints.decorations, DecorationsAll,
              DecorationResizeHandle);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom->atom, atom->atom, 32,
-                        MotifHintsLength, &hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, MotifHintsLength,
+                        &hints);
     xcb_flush(connection);
 }
 
