@@ -43,5 +43,8 @@ done
 echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
+# Two runs side by side on one machine take turns at apt rather than fail on its lock.
+exec 8>/tmp/peatori-apt.lock
+flock -w 1800 8
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

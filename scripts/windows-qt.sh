@@ -54,6 +54,15 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
+# One build at a time per cache; a run that waited finds Qt installed.
+mkdir -p "$cache"
+exec 7>"$cache/.lock"
+flock 7
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
 # The source and the build stay in the cache until Qt is installed, so a run broken off goes on
 # where it stopped.
 work=$cache/work-$key
