@@ -4,6 +4,7 @@
 
 #include "engine/rules.h"
 #include "ui/placed.h"
+#include "ui/startup/taskbar.h"
 #include "ui/window_icon.h"
 
 namespace peatori {
@@ -65,8 +66,12 @@ Form2::Form2(QWidget* parent) : QDialog(parent, SetupDialogFlags) {
 
 // QDialog's own showEvent centres the dialog over its parent. Passing it over leaves the
 // placement to the window system, as for any new window; the parent still makes the dialog
-// modal over the main window and transient for it.
-void Form2::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
+// modal over the main window and transient for it, and costs it its taskbar button on
+// Windows, which it gets back here.
+void Form2::showEvent(QShowEvent* event) {
+    ShowInTaskbar(*this);
+    QWidget::showEvent(event);
+}
 
 void Form2::ShowPlayerCount() {
     Label1->SetStatus(Slider1->ValueText());

@@ -11,7 +11,7 @@
 #include "engine/game_state.h"
 #include "ui/placed.h"
 #include "ui/return_key.h"
-#include "ui/startup/skip_taskbar.h"
+#include "ui/startup/taskbar.h"
 
 namespace peatori {
 

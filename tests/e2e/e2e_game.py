@@ -262,6 +262,9 @@ class Game:
         self.check_frame(setup, "setup dialog", (312, 113))
         self.check_icon(setup, "setup dialog")
         self.check_class(setup, "setup dialog")
+        # Under wine, too: an owned window without a taskbar button of its own is skipped.
+        check("_NET_WM_STATE_SKIP_TASKBAR" not in setup.atom_names("_NET_WM_STATE"),
+              "setup dialog: kept out of the taskbar")
         self.screen.wait("the setup dialog to take the keyboard focus", setup.focused)
         return setup
 

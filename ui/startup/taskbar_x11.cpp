@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/startup/skip_taskbar.h"
+#include "ui/startup/taskbar.h"
 
 #include "ui/startup/x11_connection.h"
 
@@ -18,5 +18,8 @@ void SkipTaskbar(QWidget& window) {
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
     xcb_flush(connection);
 }
+
+// A dialog transient for its main window has its taskbar entry unless it asks to skip it.
+void ShowInTaskbar(QWidget&) {}
 
 }  // namespace peatori
