@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The ペアトリ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installer in a fresh wine prefix: /S installs silently for the user alone, with a
-# Start-menu entry and an entry among the installed programs; the installed game starts; the
-# uninstaller, silent too, takes all of it away again and leaves the prefix as it found it.
-# Usage: installer_test.sh SETUP.exe
+# Start-menu entry and an entry among the installed programs; the installed game plays the
+# end-to-end games of tests/e2e/e2e_game.py; the uninstaller, silent too, takes all of it away
+# again and leaves the prefix as it found it.
+# Usage: installer_test.sh SETUP.exe ASSETS_DIR SHOTS_DIR
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-setup="$1"
+setup="$1" assets="$2" shots="$3"
 source "$here/../e2e/xsession.sh"
 source "$here/wine_session.sh"
 wine_start || exit 1
@@ -38,8 +39,10 @@ unzip -Z1 "${setup%-setup.exe}.zip" | grep -v '/$' | sed 's|^[^/]*/||' | LC_ALL=
 cmp -s "$WINE_SESSION_DIR/zip" "$WINE_SESSION_DIR/installed" ||
     fail "installed files differ from the zip's: $(diff "$WINE_SESSION_DIR/zip" "$WINE_SESSION_DIR/installed" | head -5)"
 
-/usr/bin/python3 "$here/starts.py" /usr/lib/wine/wine64 'C:\users\'"$(id -un)"'\AppData\Local\Programs\peatori\peatori.exe' ||
-    fail "the installed game did not start and close"
+# The program the Start-menu entry points to, by its Windows path.
+/usr/bin/python3 "$here/../e2e/e2e_game.py" --windows "$assets" "$shots" /usr/lib/wine/wine64 \
+    'C:\users\'"$(id -un)"'\AppData\Local\Programs\peatori\peatori.exe' ||
+    fail "the installed game did not play its games through"
 
 wine64 "$installed/uninstall.exe" /S || fail "the uninstaller ended with status $?"
 # NSIS's uninstaller runs from a copy in the temporary folder: wait for it to end.
@@ -50,5 +53,5 @@ wineserver -w
 after="$(snapshot)"
 [ "$before" = "$after" ] || fail "the prefix differs after uninstalling: $(diff <(echo "$before") <(echo "$after") | head -5)"
 
-[ $failures -eq 0 ] && echo "installed silently, started, uninstalled without a trace"
+[ $failures -eq 0 ] && echo "installed silently, played, uninstalled without a trace"
 [ $failures -eq 0 ]
