@@ -345,8 +345,7 @@ class Game:
         if self.keyboard:
             # Return, Space or keypad Enter: each takes a card, as a click does.
             self.screen.wait("the draw dialog to take the keyboard focus", dialog.focused)
-            subprocess.run(["xdotool", "key", ["Return", "space", "KP_Enter"][turn % 3]],
-                           check=True)
+            self.close_by_key(["Return", "space", "KP_Enter"][turn % 3], DRAW)
         else:
             # Leftmost, rightmost or any back in between: each closes the dialog.
             choice = [0, n - 1, random.randrange(n)][turn % 3]
@@ -354,6 +353,25 @@ class Game:
             dialog.click(x, BACK_TOP + BACK_H // 2)
         self.screen.wait_gone(self.proc.pid, DRAW)
         return n
+
+    def close_by_key(self, key, title):
+        """Types a key that closes the dialog titled so, and waits for the dialog to go and the
+        main window to take the keyboard focus back. Under wine the key is held down until
+        then, as a person's finger is: when the dialog's X window goes, the X focus falls back
+        to the root window until the window manager gives it to the main window (wine leaves
+        that to the window manager), and a release in between, 12 ms after xdotool's press,
+        reaches none of the program's windows. Qt on Windows, which never saw the release,
+        then takes the key's next press for a repeat, and no button answers a repeat."""
+        if self.windows:
+            subprocess.run(["xdotool", "keydown", key], check=True)
+        else:
+            subprocess.run(["xdotool", "key", key], check=True)
+        try:
+            self.screen.wait_gone(self.proc.pid, title)
+            self.screen.wait("the main window to take the keyboard focus back", self.main.focused)
+        finally:
+            if self.windows:
+                subprocess.run(["xdotool", "keyup", key], check=True)
 
     def press_next(self, press):
         if self.keyboard:
@@ -369,9 +387,7 @@ class Game:
         subprocess.run(["xdotool", "key", "Return"], check=True)
         setup = self.screen.wait_client(self.proc.pid, SETUP)
         self.screen.wait("the setup dialog to take the keyboard focus", setup.focused)
-        subprocess.run(["xdotool", "key", "Return"], check=True)
-        self.screen.wait_gone(self.proc.pid, SETUP)
-        self.screen.wait("the main window to take the keyboard focus back", self.main.focused)
+        self.close_by_key("Return", SETUP)
         subprocess.run(["xdotool", "key", "Tab"], check=True)
         table, presses, draws = self.play()
         check(len(highlighted(table)) == 1, "keyboard game over: not exactly one red panel")
@@ -553,16 +569,10 @@ class Game:
         self.check_start_table(table)
         self.next_disabled = table.crop(*NEXT_BUTTON)
 
-        if self.windows:
-            # Under wine 8 the borderless draw dialog takes the X focus but none of the keys
-            # that reach it (Return, Space, Enter); a click does close it. The mouse alone
-            # plays there.
-            print("under wine: no game by keyboard alone (the draw dialog gets no keys)")
-        else:
-            began = time.monotonic()
-            presses, draws = self.keyboard_game()
-            print(f"3 players, keyboard alone: game over after {presses} presses of 次へ, "
-                  f"{draws} draw dialogs, {time.monotonic() - began:.1f} s")
+        began = time.monotonic()
+        presses, draws = self.keyboard_game()
+        print(f"3 players, keyboard alone: game over after {presses} presses of 次へ, "
+              f"{draws} draw dialogs, {time.monotonic() - began:.1f} s")
 
         for players, shots in ((3, ("2-setup-dialog.png", "4-game-over.png")),
                                (9, ("5-setup-9-players.png", "6-game-over-9-players.png"))):
