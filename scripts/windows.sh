@@ -50,7 +50,10 @@ while [ ${#pending[@]} -gt 0 ]; do
     done
   done
 done
-$triple-strip --strip-unneeded "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll
+# Reproducible: one time stamp, the last commit's, on every file and in every PE header,
+# which strip would otherwise set to the time it runs.
+epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+SOURCE_DATE_EPOCH=$epoch $triple-strip --strip-unneeded "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll
 
 # The licences of everything in the folder.
 licences=$folder/licences
@@ -63,8 +66,7 @@ cp /usr/share/doc/mingw-w64-common/copyright "$licences/winpthreads-copyright.tx
 cp /usr/share/doc/fonts-noto-cjk/copyright "$licences/NotoSansCJK-copyright.txt"
 sed "s/@VERSION@/$version/" packaging/windows/readme.txt.in | sed 's/$/\r/' >"$folder/readme.txt"
 
-# Reproducible: one time stamp on every file, sorted entries, no extra fields.
-epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+# The zip: sorted entries, no extra fields.
 find "$stage" -exec touch -h -d "@$epoch" {} +
 rm -f "$out/$name.zip"
 (cd "$stage" && find "$name" -print | LC_ALL=C sort | TZ=UTC zip -X -q -D "$out/$name.zip" -@)
