@@ -44,8 +44,11 @@ copy_tree() {
         "$@" tar -x --no-same-permissions --touch -C "$dir" -f -
 }
 
-build_commands="cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF >/dev/null &&
-    cmake --build build -j $jobs >/dev/null && cmake --build build --target deb >/dev/null"
+# build_commands JOBS: the build as a shell command line.
+build_commands() {
+    echo "cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF >/dev/null &&
+    cmake --build build -j $1 >/dev/null && cmake --build build --target deb >/dev/null"
+}
 
 # build_copy DIR UMASK CLOCK...: copy the tree into DIR and build it there.
 build_copy() {
@@ -55,7 +58,7 @@ build_copy() {
     (
         umask "$mask"
         copy_tree "$dir" "$@"
-        cd "$dir" && "$@" sh -c "$build_commands"
+        cd "$dir" && "$@" sh -c "$(build_commands "$jobs")"
     ) >"$log" 2>&1 || { echo "FAIL: the build in $dir failed:"; tail -n 30 "$log"; return 1; }
 }
 
@@ -103,12 +106,13 @@ if ! command -v reprotest >/dev/null; then
     echo "reprotest is not installed: its builds are left out"
     exit 0
 fi
+# reprotest builds one copy after the other, so each may take every core it is given.
 # Sorting directories needs FUSE and other users and host names need privileges this test
 # does not ask for.
 copy_tree "$scratch/reprotest" env
 if ! (cd "$scratch/reprotest" &&
       reprotest --min-cpus "$jobs" --vary=-fileordering,-user_group,-domain_host \
-          "$build_commands" "build/packages/*.deb build/ui/peatori" -- null) \
+          "$(build_commands '$(nproc)')" "build/packages/*.deb build/ui/peatori" -- null) \
         >"$scratch/reprotest.log" 2>&1; then
     echo "FAIL: reprotest finds the builds differ:"
     tail -n 60 "$scratch/reprotest.log"
