@@ -24,9 +24,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # may run under AddressSanitizer, and on a loaded machine the accessibility registry has been
 # seen to give up on a key after D-Bus's 25 s, when Qt hands the key on all the same.
 STEP = 60 * float(os.environ.get("PEATORI_TIMEOUT_SCALE", "1"))
-# What Qt's AT-SPI bridge says then; Qt's, not the program's.
+# What Qt's AT-SPI bridge says then, and when the registry's answer comes after all and finds
+# no key waiting for it; Qt's words, not the program's.
 KEY_TIMEOUT = re.compile(
-    r'QSpiApplication::keyEventError\s+"org.freedesktop.DBus.Error.NoReply".*\n')
+    r'QSpiApplication::keyEventError\s+"org.freedesktop.DBus.Error.NoReply".*\n'
+    r'|QSpiApplication::notifyKeyboardListenerCallback with no queued key called\n')
 MAX_PRESSES = 3000
 TABLE_KEY = "t"
 
@@ -392,7 +394,7 @@ class Player:
         said, late = KEY_TIMEOUT.subn("", self.program_stderr())
         check(not said, f"the program wrote on stderr: {said}")
         if late:
-            print(f"the accessibility registry gave up on {late} keys (D-Bus NoReply)")
+            print(f"Qt: {late} lines on keys the accessibility registry answered too late")
 
     def program_stderr(self):
         self.stderr.seek(0)
