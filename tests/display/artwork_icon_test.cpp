@@ -11,6 +11,20 @@ const QRect Card(7, 2, 17, 28);  // columns 7..23, rows 2..29
 
 bool OnFrame(int x, int y) { return x == 7 || x == 23 || y <= 3 || y >= 28; }
 
+// The program reads its icon file itself; Qt's icon plugin must see the same picture in it.
+TEST(ArtworkIcon, SameAsQtsOwnIconReaderGives) {
+    const QImage qts =
+        QImage(QStringLiteral(":/artwork/icon.ico"), "ICO").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(qts.isNull()) << "no ICO image plugin";
+    const QImage icon = WindowIcon().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), qts.size());
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QRgb want = qAlpha(qts.pixel(x, y)) ? qts.pixel(x, y) : 0;
+            ASSERT_EQ(icon.pixel(x, y), want) << x << "," << y;
+        }
+}
+
 TEST(ArtworkIcon, OpaqueOnlyWhereTheCardIs) {
     const QImage icon = WindowIcon().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(icon.size(), QSize(32, 32));
