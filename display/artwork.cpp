@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/artwork.h"
 
+#include <QImageReader>
+
 #include "engine/game_state.h"
 
 namespace peatori {
@@ -23,8 +25,15 @@ const QImage& LargeCardBack() {
     return image;
 }
 
+// The main window needs the icon before its map. It is embedded as PNG, whose reader is part of
+// QtGui: icon files Qt reads only through a plugin. Left to guess, the reader would first load
+// every image plugin to ask whether it reads PNG, 2 M instructions in front of the map.
 const QImage& WindowIcon() {
-    static const QImage image(QStringLiteral(":/artwork/icon.ico"), "ICO");
+    static const QImage image = [] {
+        QImageReader reader(QStringLiteral(":/artwork/icon.png"), "PNG");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    }();
     return image;
 }
 

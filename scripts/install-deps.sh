@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing. "play" needs the build and the fonts (and
 # fontTools, which cuts the font the program carries);
-# "test" adds giflib for the artwork generator, the test frameworks, the X server tools of the
-# end-to-end test, clang-format, Debian's package checker, a Wayland compositor with Qt's
-# Wayland plugin, dbus-launch for the run without a session bus, the accessibility bus
+# "test" adds giflib and libpng for the artwork generator, the test frameworks, the X server
+# tools of the end-to-end test, clang-format, Debian's package checker, a Wayland compositor
+# with Qt's Wayland plugin, dbus-launch for the run without a session bus, the accessibility bus
 # and client of the screen-reader test, the real screen reader Orca with its speech
 # (speech-dispatcher, espeak-ng, libao for a silent output); faketime and reprotest for the
 # test that builds the package twice, and reuse for the licence check of every file.
@@ -14,7 +14,7 @@ set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins
       fonts-ipafont-gothic fonts-noto-cjk python3-fonttools libxcb1-dev)
-test=(libgif-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+test=(libgif-dev libpng-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3-xlib valgrind libx11-dev
       desktop-file-utils appstream appstream-util dpkg-dev devscripts binutils-mingw-w64-x86-64
       clang-format lintian man-db weston qt6-wayland dbus-x11 dbus-daemon at-spi2-core

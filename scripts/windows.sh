@@ -32,7 +32,7 @@ mkdir -p "$folder"/{platforms,styles,imageformats,licences}
 cp "$(find "$build" -name peatori.exe -print -quit)" "$folder/"
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
-cp "$qt/plugins/imageformats/qgif.dll" "$qt/plugins/imageformats/qico.dll" "$folder/imageformats/"
+cp "$qt/plugins/imageformats/qgif.dll" "$folder/imageformats/"
 gcc_dir=$(dirname "$($triple-g++-posix -print-libgcc-file-name)")
 providers=("$qt/bin" "$gcc_dir" /usr/$triple/lib)
 pending=("$folder"/peatori.exe "$folder"/*/*.dll)

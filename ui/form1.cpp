@@ -8,10 +8,12 @@
 
 #include "display/table_speech.h"
 #include "engine/rules.h"
+#include "ui/first_paint.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/placed.h"
 #include "ui/return_key.h"
+#include "ui/startup/large_window_icons.h"
 #include "ui/window_icon.h"
 
 namespace peatori {
@@ -29,7 +31,8 @@ constexpr Qt::WindowFlags MainWindowFlags =
 Form1::Form1() : QWidget(nullptr, MainWindowFlags) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ペアトリ"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(SmallProgramIcon());
+    OnFirstPaint(*this, [this] { AddLargeWindowIcons(*this, LargeProgramIcons()); });
     // A fixed size is also what keeps the window manager from offering to maximize.
     setFixedSize(442, 320);
     QPalette black = palette();

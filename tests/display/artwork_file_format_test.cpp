@@ -110,7 +110,7 @@ TEST(ArtworkFiles, BacksAreUncompressed24BitBmps) {
 }
 
 TEST(ArtworkFiles, IconHoldsOneFourBitImageWithItsMask) {
-    const QByteArray ico = EmbeddedFile("icon.ico");
+    const QByteArray ico = AssetFile("icon.ico");
     ASSERT_GE(ico.size(), 22 + 40);
     EXPECT_EQ(Read16(ico, 0), 0);
     EXPECT_EQ(Read16(ico, 2), 1) << "an icon, not a cursor";

@@ -2,14 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "artwork_test_pictures.h"
 #include "display/artwork.h"
 
-namespace peatori {
+namespace peatori::testing {
 namespace {
 
 const QRect Card(7, 2, 17, 28);  // columns 7..23, rows 2..29
 
 bool OnFrame(int x, int y) { return x == 7 || x == 23 || y <= 3 || y >= 28; }
+
+// The program carries the icon as PNG; the icon file, which Windows and the theme icons use, must
+// hold the same picture, transparency and all, as Qt's own icon plugin reads it.
+TEST(ArtworkIcon, SameAsQtsIconReaderGivesForTheIconFile) {
+    const QImage qts = QImage::fromData(AssetFile("icon.ico"), "ICO");
+    ASSERT_FALSE(qts.isNull()) << "no ICO image plugin, or no assets/icon.ico";
+    ASSERT_TRUE(qts.hasAlphaChannel());
+    const QImage ico = qts.convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = WindowIcon().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), ico.size());
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            // Under a transparent pixel the colour does not count.
+            const QRgb want = qAlpha(ico.pixel(x, y)) ? ico.pixel(x, y) : 0;
+            ASSERT_EQ(icon.pixel(x, y), want) << x << "," << y;
+        }
+}
 
 TEST(ArtworkIcon, OpaqueOnlyWhereTheCardIs) {
     const QImage icon = WindowIcon().convertToFormat(QImage::Format_ARGB32);
@@ -45,4 +63,4 @@ TEST(ArtworkIcon, BlackFrameAroundARedLatticeOnGreen) {
 }
 
 }  // namespace
-}  // namespace peatori
+}  // namespace peatori::testing

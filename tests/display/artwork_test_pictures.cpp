@@ -13,6 +13,11 @@ QByteArray EmbeddedFile(const char* name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray AssetFile(const char* name) {
+    QFile file(QStringLiteral(PEATORI_ASSETS_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 int Read16(const QByteArray& bytes, int offset) {
     return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1])
                                                            << 8;

@@ -16,6 +16,8 @@ inline constexpr QRgb SheetRed = qRgb(252, 2, 4);
 
 // The bytes of an embedded picture, e.g. EmbeddedFile("cards.gif").
 QByteArray EmbeddedFile(const char* name);
+// The bytes of a picture in assets/ that the program does not carry, e.g. AssetFile("icon.ico").
+QByteArray AssetFile(const char* name);
 
 // Little-endian fields of the file headers.
 int Read16(const QByteArray& bytes, int offset);

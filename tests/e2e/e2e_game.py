@@ -190,10 +190,18 @@ class Game:
         """Our 32x32 icon and its nearest-neighbour enlargements by 2, 4 and 8, for docks.
         Windows takes a window's large icon at 32x32 alone, and wine hands that one on."""
         w, h, rgba = self.icon
+        factors = (1,) if self.windows else (1, 2, 4, 8)
+        wanted = {(w * factor, h * factor) for factor in factors}
+        # The main window adds the large sizes once it has painted.
+        try:
+            self.screen.wait(f"{name}: the icon sizes {sorted(wanted)}",
+                             lambda: wanted <= {(iw, ih) for iw, ih, _ in client.icons()})
+        except Timeout:
+            pass
         icons = client.icons()
         check(icons, f"{name}: no _NET_WM_ICON")
         sizes = [(iw, ih) for iw, ih, _ in icons]
-        for factor in (1,) if self.windows else (1, 2, 4, 8):
+        for factor in factors:
             fw, fh = w * factor, h * factor
             check((fw, fh) in sizes, f"{name}: _NET_WM_ICON holds {sizes}, not our {fw}x{fh} icon")
             argb = next(p for iw, ih, p in icons if (iw, ih) == (fw, fh))

@@ -73,5 +73,29 @@ TEST(ProgramIcon, OffersTheFourSizesSmallestFirst) {
     EXPECT_EQ(ProgramIcon().availableSizes(), HeldEnlargements().availableSizes());
 }
 
+// The main window starts with the two small sizes and is given the two large ones later: the
+// two together must be the four.
+TEST(ProgramIcon, SmallAndLargeAreTheFourSizes) {
+    const QIcon small = SmallProgramIcon();
+    EXPECT_EQ(small.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}}));
+    const QIcon full = ProgramIcon();
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}) {
+        SCOPED_TRACE(size.width());
+        EXPECT_TRUE(small.pixmap(size).toImage() == full.pixmap(size).toImage());
+    }
+
+    const QList<QImage> large = LargeProgramIcons();
+    ASSERT_EQ(large.size(), 2);
+    for (const QImage& image : large) {
+        SCOPED_TRACE(image.width());
+        // As _NET_WM_ICON wants them.
+        EXPECT_EQ(image.format(), QImage::Format_ARGB32);
+        EXPECT_TRUE(image ==
+                    full.pixmap(image.size()).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_EQ(large[0].size(), QSize(128, 128));
+    EXPECT_EQ(large[1].size(), QSize(256, 256));
+}
+
 }  // namespace
 }  // namespace peatori::testing

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The ペアトリ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the Windows program under wine, waits for its main window and closes it as the close
-box does; with --loads-all, also checks that it loads every DLL of its folder and needs none
-it lacks.
+box does; with --loads-all, deals a game first (by mouse: スタート, then 開始), since the
+card faces' image plugin loads only with the first deal, and checks that it loads every DLL
+of its folder and needs none it lacks.
 
 Usage: /usr/bin/python3 starts.py [--loads-all FOLDER] COMMAND...
 Needs DISPLAY with openbox running and a wine prefix (tests/windows/wine_session.sh).
@@ -18,10 +19,22 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from xwin import Screen, Timeout  # noqa: E402
 
-MAIN = "ペアトリ"
+MAIN, SETUP = "ペアトリ", "設定"
+# Client coordinates of スタート in the main window and of 開始 in the setup dialog.
+START_BUTTON_CENTRE, SETUP_START_CENTRE = (384, 28), (264, 32)
 # wine's loader: one line for each module it maps, and for each it cannot find.
 LOADED = re.compile(r'Loaded L"([^"]+)" at [0-9A-Fa-f]+: (\w+)')
 MISSING = re.compile(r"Library (\S+) \(which is needed by")
+
+
+def deal(screen, main, pid):
+    screen.settled(main.capture)
+    main.click(*START_BUTTON_CENTRE)
+    setup = screen.wait_client(pid, SETUP)
+    screen.settled(setup.capture)
+    setup.click(*SETUP_START_CENTRE)
+    # The deal is made before the dialog closes.
+    screen.wait_gone(pid, SETUP)
 
 
 def main():
@@ -45,6 +58,11 @@ def main():
         if main:
             if main.size() != (442, 320):
                 failures.append(f"main window client area {main.size()}, expected (442, 320)")
+            if folder:
+                try:
+                    deal(screen, main, proc.pid)
+                except Timeout as timeout:
+                    failures.append(f"no game dealt: {timeout}")
             subprocess.run(["wmctrl", "-i", "-c", hex(main.id)], check=True)
         try:
             status = proc.wait(timeout=60)

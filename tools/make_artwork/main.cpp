@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ペアトリ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the four pictures of the game, and the small theme icons, and writes them into the
-// folder given, byte for byte the same on every run: make_artwork <folder>
+// Draws the four pictures of the game, the window icon also as the PNG the program reads, and
+// the small theme icons, and writes them into the folder given, byte for byte the same on
+// every run: make_artwork <folder>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "card_faces.h"
 #include "gif_writer.h"
 #include "ico_writer.h"
+#include "png_writer.h"
 #include "window_icon.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
         artwork::WriteBmp(artwork::DrawSmallCardBack(), folder + "small_back.bmp") &&
         artwork::WriteBmp(artwork::DrawLargeCardBack(), folder + "large_back.bmp") &&
         artwork::WriteIco(artwork::DrawWindowIcon(), folder + "icon.ico") &&
+        artwork::WritePng(artwork::DrawWindowIcon(), folder + "icon.png") &&
         artwork::WriteIco(artwork::DrawSmallIcon(16), folder + "icon_16.ico") &&
         artwork::WriteIco(artwork::DrawSmallIcon(24), folder + "icon_24.ico");
     if (!written) {

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The ペアトリ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "ico_writer.h"
+
+namespace artwork {
+
+// Writes the icon as an 8-bit RGBA PNG, transparent pixels as zero, with nothing but the
+// image chunks and fixed compression settings, so the bytes follow the drawing alone.
+bool WritePng(const IconPicture& icon, const std::string& path);
+
+}  // namespace artwork
