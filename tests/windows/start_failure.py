@@ -36,15 +36,18 @@ def main():
             if box.size() == (442, 320):
                 failures.append("the main window opened")
             subprocess.run(["wmctrl", "-i", "-c", hex(box.id)], check=True)
-            # Qt's own box would come next, titled with the program's ASCII name.
+            # Qt's own box would come next, titled with the program's ASCII name. The closed
+            # box may still be listed for a while on a loaded machine: it is not a second one.
+            def second_windows():
+                return [c.title() for c in screen.clients(proc.pid) if c.id != box.id]
             try:
                 screen.wait("the program to end",
-                            lambda: proc.poll() is not None or
-                            [c.title() for c in screen.clients(proc.pid)])
+                            lambda: proc.poll() is not None or second_windows())
             except Timeout:
                 failures.append("still running after its message box was closed")
             if proc.poll() is None:
-                failures.append(f"a second window: {[c.title() for c in screen.clients(proc.pid)]}")
+                if second_windows():
+                    failures.append(f"a second window: {second_windows()}")
             elif proc.returncode != 1:
                 failures.append(f"exit status {proc.returncode}, expected 1")
         except Timeout:
