@@ -26,6 +26,9 @@ from xwin import ICONIC, NORMAL, Image, Screen, Timeout
 MAIN, SETUP, DRAW = "ペアトリ", "設定", "カードを引く"
 START_BUTTON = (344, 16, 81, 25)
 NEXT_BUTTON = (344, 224, 81, 25)
+# The button inside its frame: under wine on a loaded machine the Windows style has been seen
+# to keep the blue frame of a pointer that had left the disabled button.
+NEXT_FACE = (NEXT_BUTTON[0] + 2, NEXT_BUTTON[1] + 2, NEXT_BUTTON[2] - 4, NEXT_BUTTON[3] - 4)
 # Panels, labels and arrows, left of the buttons: every turn changes something here, while
 # the buttons change their look on their own (pressed, focused) and the draw dialog centred
 # on the screen lies over the window's bottom-right corner.
@@ -250,6 +253,8 @@ class Game:
                              lambda: not self.looks_disabled(self.main.capture()))
 
     def looks_disabled(self, table):
+        if self.windows:
+            return table.crop(*NEXT_FACE) == self.next_disabled_face
         return table.crop(*NEXT_BUTTON) == self.next_disabled
 
     def settled_table(self):
@@ -576,6 +581,7 @@ class Game:
         table.save_png(os.path.join(self.shots, "1-start.png"))
         self.check_start_table(table)
         self.next_disabled = table.crop(*NEXT_BUTTON)
+        self.next_disabled_face = table.crop(*NEXT_FACE)
 
         began = time.monotonic()
         presses, draws = self.keyboard_game()
