@@ -17,11 +17,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from e2e_game import MAIN, SETUP, SETUP_START, START_BUTTON, centre  # noqa: E402
 from xwin import Screen, Timeout  # noqa: E402
 
-MAIN, SETUP = "ペアトリ", "設定"
-# Client coordinates of スタート in the main window and of 開始 in the setup dialog.
-START_BUTTON_CENTRE, SETUP_START_CENTRE = (384, 28), (264, 32)
 # wine's loader: one line for each module it maps, and for each it cannot find.
 LOADED = re.compile(r'Loaded L"([^"]+)" at [0-9A-Fa-f]+: (\w+)')
 MISSING = re.compile(r"Library (\S+) \(which is needed by")
@@ -29,10 +27,10 @@ MISSING = re.compile(r"Library (\S+) \(which is needed by")
 
 def deal(screen, main, pid):
     screen.settled(main.capture)
-    main.click(*START_BUTTON_CENTRE)
+    main.click(*centre(START_BUTTON))
     setup = screen.wait_client(pid, SETUP)
     screen.settled(setup.capture)
-    setup.click(*SETUP_START_CENTRE)
+    setup.click(*centre(SETUP_START))
     # The deal is made before the dialog closes.
     screen.wait_gone(pid, SETUP)
 
