@@ -13,6 +13,7 @@ dialog, each game's end and the refused turn after it go to SHOTS_DIR as PNG fil
 
 import os
 import random
+import signal
 import subprocess
 import sys
 import tempfile
@@ -51,6 +52,14 @@ BACK_LEFT, BACK_TOP, BACK_PITCH, BACK_W, BACK_H, BACK_SLOTS = 16, 24, 16, 61, 85
 # Where the joker's face lies in the card-face sheet.
 JOKER_CELL = (44, 57, 11, 19)
 MAX_PRESSES = 3000
+
+
+def exited_with(status, expected, windows):
+    """Whether a program ended with the expected status. Under wine the Unix status may be
+    lost: wine's server kills a program's process with SIGKILL when it is still there half a
+    second after its Windows side ended and closed its connection to the server, which on a
+    loaded machine it can be, still in the C library's exit."""
+    return status == expected or (windows and status == -signal.SIGKILL)
 
 
 class Failure(Exception):
@@ -556,8 +565,9 @@ class Game:
         except subprocess.TimeoutExpired:
             raise Failure(f"the program did not exit within {PATIENCE:g} s of closing its "
                           f"window") from None
-        check(status == 0, f"the program exited with status {status} on close; its stderr:\n"
-                           f"{self.program_stderr()}")
+        check(exited_with(status, 0, self.windows),
+              f"the program exited with status {status} on close; its stderr:\n"
+              f"{self.program_stderr()}")
         check(not self.program_stderr(), f"the program wrote on stderr: {self.program_stderr()}")
 
     def program_stderr(self):

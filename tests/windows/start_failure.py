@@ -15,6 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from e2e_game import exited_with  # noqa: E402
 from xwin import Screen, Timeout  # noqa: E402
 
 TITLE = "ペアトリ"
@@ -48,7 +49,7 @@ def main():
             if proc.poll() is None:
                 if second_windows():
                     failures.append(f"a second window: {second_windows()}")
-            elif proc.returncode != 1:
+            elif not exited_with(proc.returncode, 1, True):
                 failures.append(f"exit status {proc.returncode}, expected 1")
         except Timeout:
             failures.append(f"no message box titled {TITLE!r} "
@@ -60,7 +61,8 @@ def main():
     for failure in failures:
         print(f"FAIL: {failure}", file=sys.stderr)
     if not failures:
-        print("one message box, then exit status 1")
+        print("one message box, then exit status 1" if proc.returncode == 1 else
+              "one message box, then its end (wine's server killed what was left of it)")
     return 1 if failures else 0
 
 

@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from e2e_game import MAIN, SETUP, SETUP_START, START_BUTTON, centre  # noqa: E402
+from e2e_game import MAIN, SETUP, SETUP_START, START_BUTTON, centre, exited_with  # noqa: E402
 from xwin import Screen, Timeout  # noqa: E402
 
 # wine's loader: one line for each module it maps, and for each it cannot find.
@@ -64,7 +64,7 @@ def main():
             subprocess.run(["wmctrl", "-i", "-c", hex(main.id)], check=True)
         try:
             status = proc.wait(timeout=60)
-            if main and status != 0:
+            if main and not exited_with(status, 0, True):
                 failures.append(f"exit status {status} after closing the main window")
         except subprocess.TimeoutExpired:
             failures.append("still running 60 s after closing its main window")
