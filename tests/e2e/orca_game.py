@@ -78,17 +78,19 @@ class Orca:
         self.spoken = []
         self.started = False
         self.seen = 0
-        self.pending = ""
+        self.pending = b""
         self.file = None
 
     def poll(self):
         if self.file is None:
             if not os.path.exists(self.log):
                 return
-            self.file = open(self.log, encoding="utf-8", errors="replace")
+            # Bytes, decoded a whole line at a time: text read to the end of a file Orca is
+            # writing would decode a character cut in half as two replacement characters.
+            self.file = open(self.log, "rb")
         self.pending += self.file.read()
-        *lines, self.pending = self.pending.split("\n")
-        for line in lines:
+        *lines, self.pending = self.pending.split(b"\n")
+        for line in (raw.decode("utf-8", "replace") for raw in lines):
             self.started = self.started or "ORCA: Starting registry" in line
             found = re.search(r"SPEECH OUTPUT: '(.*)'\s*\{", line)
             if found:
