@@ -27,12 +27,12 @@ snapshot() {
 }
 before="$(snapshot)"
 
-wine64_ended "$setup" /S || fail "the installer ended with status $wine_status"
+wine_ended wine64 "$setup" /S || fail "the installer ended with status $wine_status"
 wineserver -w
 [ -f "$installed/peatori.exe" ] || fail "no peatori.exe in $installed"
 [ -f "$installed/uninstall.exe" ] || fail "no uninstaller in $installed"
 [ -f "$shortcut" ] || fail "no Start-menu entry $shortcut"
-# reg's answer, not its status, which wine may lose (wine64_ended).
+# reg's answer, not its status, which wine may lose (wine_ended).
 wine64 reg query "$key" /v DisplayName 2>&1 | grep -q DisplayName || fail "no uninstall entry $key"
 # Every file of the portable folder, and nothing else.
 unzip -Z1 "${setup%-setup.exe}.zip" | grep -v '/$' | sed 's|^[^/]*/||' | LC_ALL=C sort >"$WINE_SESSION_DIR/zip"
@@ -45,7 +45,7 @@ cmp -s "$WINE_SESSION_DIR/zip" "$WINE_SESSION_DIR/installed" ||
     'C:\users\'"$(id -un)"'\AppData\Local\Programs\peatori\peatori.exe' ||
     fail "the installed game did not play its games through"
 
-wine64_ended "$installed/uninstall.exe" /S || fail "the uninstaller ended with status $wine_status"
+wine_ended wine64 "$installed/uninstall.exe" /S || fail "the uninstaller ended with status $wine_status"
 # NSIS's uninstaller runs from a copy in the temporary folder: wait for it to end.
 wineserver -w
 [ ! -e "$installed" ] || fail "left behind: $(find "$installed" | head -5)"

@@ -9,16 +9,17 @@
 #   wine64 'C:\path\program.exe' ...
 # wine_start sets the EXIT, INT and TERM traps to wine_stop, which ends every process of the
 # prefix (wineserver -k), then the X session, and removes the folder.
-# Exports WINEPREFIX, WINE_SESSION_DIR and WINE_DRIVE_C; wine64 and wineserver are functions.
+# Exports WINEPREFIX, WINE_SESSION_DIR and WINE_DRIVE_C; wine64, wineserver and wine_ended are
+# functions.
 
 wine64() { /usr/lib/wine/wine64 "$@"; }
 wineserver() { /usr/lib/wine/wineserver "$@"; }
-# wine64 that succeeds when the program ended with status 0, or when wine's server killed
-# what was left of it (137): the server does that to a process still there half a second
-# after its Windows side ended, which on a loaded machine it can be, still in the C
-# library's exit. The status is left in wine_status.
-wine64_ended() {
-    /usr/lib/wine/wine64 "$@"
+# Runs a command that starts a wine program, and succeeds when the program ended with status
+# 0, or when wine's server killed what was left of it (137): the server does that to a process
+# still there half a second after its Windows side ended, which on a loaded machine it can be,
+# still in the C library's exit. The status is left in wine_status.
+wine_ended() {
+    "$@"
     wine_status=$?
     [ "$wine_status" -eq 0 ] || [ "$wine_status" -eq 137 ]
 }
@@ -46,9 +47,8 @@ wine_start() {
     export WINE_DRIVE_C="$WINEPREFIX/drive_c"
     # Several minutes on a loaded machine; the prefix is only ready once every process of
     # wineboot has ended.
-    timeout 600 /usr/lib/wine/wine64 wineboot -i >"$WINE_SESSION_DIR/wineboot.log" 2>&1
-    wine_status=$?
-    if { [ "$wine_status" -ne 0 ] && [ "$wine_status" -ne 137 ]; } ||
+    if ! wine_ended timeout 600 /usr/lib/wine/wine64 wineboot -i \
+            >"$WINE_SESSION_DIR/wineboot.log" 2>&1 ||
         ! timeout 600 /usr/lib/wine/wineserver -w; then
         echo "wine: wineboot did not prepare the prefix" >&2
         cat "$WINE_SESSION_DIR/wineboot.log" >&2
