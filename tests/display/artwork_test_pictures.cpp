@@ -8,14 +8,21 @@
 
 namespace peatori::testing {
 
-QByteArray EmbeddedFile(const char* name) {
-    QFile file(QStringLiteral(":/artwork/") + QLatin1String(name));
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+}  // namespace
+
+QByteArray EmbeddedFile(const char* name) {
+    return FileBytes(QStringLiteral(":/artwork/") + QLatin1String(name));
+}
+
 QByteArray AssetFile(const char* name) {
-    QFile file(QStringLiteral(PEATORI_ASSETS_DIR "/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return FileBytes(QStringLiteral(PEATORI_ASSETS_DIR "/") + QLatin1String(name));
 }
 
 int Read16(const QByteArray& bytes, int offset) {
