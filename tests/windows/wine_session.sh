@@ -34,6 +34,14 @@ wine_stop() {
     return 0
 }
 
+# Several minutes on a loaded machine; the prefix is only ready once every process of
+# wineboot has ended.
+wine_prepare() {
+    wine_ended timeout 600 /usr/lib/wine/wine64 wineboot -i \
+        >"$WINE_SESSION_DIR/wineboot.log" 2>&1 &&
+        timeout 600 /usr/lib/wine/wineserver -w
+}
+
 wine_start() {
     xsession_start || return 1
     WINE_SESSION_DIR="$(mktemp -d "${TMPDIR:-/tmp}/wine.XXXXXX")" || return 1
@@ -45,13 +53,22 @@ wine_start() {
     export WINEPREFIX="$WINE_SESSION_DIR/prefix" WINEARCH=win64 WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=" WINELOADER=/usr/lib/wine/wine64
     export WINE_DRIVE_C="$WINEPREFIX/drive_c"
-    # Several minutes on a loaded machine; the prefix is only ready once every process of
-    # wineboot has ended.
-    if ! wine_ended timeout 600 /usr/lib/wine/wine64 wineboot -i \
-            >"$WINE_SESSION_DIR/wineboot.log" 2>&1 ||
-        ! timeout 600 /usr/lib/wine/wineserver -w; then
-        echo "wine: wineboot did not prepare the prefix" >&2
+    # Debian's wine makes its server's folder under TMPDIR and never removes it; inside the
+    # session folder it goes with the session.
+    mkdir "$WINE_SESSION_DIR/tmp"
+    export TMPDIR="$WINE_SESSION_DIR/tmp"
+    # Rarely, on a loaded machine, a fresh prefix's first start fails at once ("could not load
+    # kernel32.dll, status c0000135") and a second fresh prefix starts; the first log is kept
+    # in the test's output.
+    if ! wine_prepare; then
+        echo "wine: wineboot failed; trying once more with a fresh prefix" >&2
         cat "$WINE_SESSION_DIR/wineboot.log" >&2
-        return 1
+        timeout 30 /usr/lib/wine/wineserver -k 2>/dev/null
+        rm -rf "$WINEPREFIX"
+        if ! wine_prepare; then
+            echo "wine: wineboot did not prepare the prefix" >&2
+            cat "$WINE_SESSION_DIR/wineboot.log" >&2
+            return 1
+        fi
     fi
 }
