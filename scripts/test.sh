@@ -4,8 +4,8 @@
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 # the rules engine alone without Qt, then the whole program (widgets offscreen, the
 # end-to-end run on Xvfb), then all of it again under AddressSanitizer and UBSan, and last
-# checks that every C++ file is laid out as .clang-format says. Where scripts/windows.sh has
-# made the Windows build, its tests under wine run after the Linux ones.
+# checks that every C++ file is laid out as .clang-format says. The Windows build
+# (scripts/windows.sh) and its tests under wine come after the Linux ones.
 # PEATORI_TEST_DEB_INSTALL=ON adds the test that installs and removes the Debian package on
 # this machine (root only; CI does).
 set -euo pipefail
@@ -35,15 +35,12 @@ cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 say_skipped build/asan
 
-# The Windows stage, once scripts/windows.sh has left its build in build/windows: the
+# The Windows stage, built from this tree so that no earlier build is what gets tested: the
 # program file's resources, and under wine the portable folder, a whole game and the
 # installer.
-if compgen -G "build/windows/peatori-*-windows-x64.zip" >/dev/null; then
-  cmake -S tests/windows -B build/windows/tests -DPEATORI_WINDOWS_DIR="$PWD/build/windows" >/dev/null
-  ctest --test-dir build/windows/tests --output-on-failure -j "$jobs"
-  say_skipped build/windows/tests
-else
-  echo "Windows stage skipped: no build/windows/peatori-*-windows-x64.zip (scripts/windows.sh makes it)"
-fi
+scripts/windows.sh
+cmake -S tests/windows -B build/windows/tests -DPEATORI_WINDOWS_DIR="$PWD/build/windows" >/dev/null
+ctest --test-dir build/windows/tests --output-on-failure -j "$jobs"
+say_skipped build/windows/tests
 
 scripts/check-format.sh
