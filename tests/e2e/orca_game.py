@@ -29,6 +29,7 @@ import time
 
 import expected_news as news
 from game_driver import BLANK, DRAW, MAIN, NEXT, SETUP, START, Failure, GameDriver, check, key
+from growing_file import GrowingFile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Generous: a step takes well under a second here, but the machine may be loaded, the program
@@ -67,9 +68,7 @@ class Orca:
 
     def __init__(self, log_dir, name):
         self.log = os.path.join(log_dir, f"orca-debug{name}.log")
-        # A log left by an earlier run would be read before Orca starts its own.
-        if os.path.exists(self.log):
-            os.remove(self.log)
+        self.lines = GrowingFile(self.log)
         self.proc = subprocess.Popen(
             ["/usr/bin/python3", os.path.join(HERE, "orca_logged.py"), "--debug-file", self.log],
             stdout=subprocess.DEVNULL, stderr=open(os.path.join(log_dir, f"orca{name}.err"), "wb"),
@@ -84,19 +83,9 @@ class Orca:
         self.floods = []
         self.started = False
         self.seen = 0
-        self.pending = b""
-        self.file = None
 
     def poll(self):
-        if self.file is None:
-            if not os.path.exists(self.log):
-                return
-            # Bytes, decoded a whole line at a time: text read to the end of a file Orca is
-            # writing would decode a character cut in half as two replacement characters.
-            self.file = open(self.log, "rb")
-        self.pending += self.file.read()
-        *lines, self.pending = self.pending.split(b"\n")
-        for line in (raw.decode("utf-8", "replace") for raw in lines):
+        for line in self.lines.new_lines():
             self.started = self.started or "ORCA: Starting registry" in line
             received = RECEIVED.search(line)
             if received:

@@ -26,6 +26,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import expected_news as news  # noqa: E402
 from e2e_game import Player, backs_in_panel, highlighted, holders  # noqa: E402
 from game_driver import DRAW, MAIN, SETUP, Failure, check, key  # noqa: E402
+from growing_file import GrowingFile  # noqa: E402
 from patience import PATIENCE  # noqa: E402
 from xwin import Timeout  # noqa: E402
 
@@ -64,21 +65,11 @@ class Record:
 
     def __init__(self, path):
         self.path = path
-        if os.path.exists(path):
-            os.remove(path)
+        self.lines = GrowingFile(path)
         self.calls = []
-        self.file = None
-        self.pending = b""
 
     def poll(self):
-        if self.file is None:
-            if not os.path.exists(self.path):
-                return
-            self.file = open(self.path, "rb")
-        # Whole lines only: the game may be half-way through one.
-        self.pending += self.file.read()
-        *lines, self.pending = self.pending.split(b"\n")
-        self.calls += [Call(line.decode("utf-8")) for line in lines]
+        self.calls += [Call(line) for line in self.lines.new_lines()]
 
     def mark(self):
         self.poll()
