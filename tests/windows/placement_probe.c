@@ -31,6 +31,11 @@ static BOOL CALLBACK match(HWND window, LPARAM parameter) {
     return TRUE;
 }
 
+static DWORD remaining(ULONGLONG deadline) {
+    const ULONGLONG now = GetTickCount64();
+    return now < deadline ? (DWORD)(deadline - now) : 0;
+}
+
 // The process's visible top-level window of that title, waited for until the deadline.
 static HWND wait_for(DWORD process, const wchar_t* title, ULONGLONG deadline) {
     struct search search = {.process = process, .title = title, .found = NULL};
@@ -85,10 +90,9 @@ int wmain(int argc, wchar_t** argv) {
         expect_default("the main window", main_window, place);
         // スタート has the focus: Return opens the setup dialog, once the game waits for input
         // in the foreground.
-        const ULONGLONG now = GetTickCount64();
-        WaitForInputIdle(game.hProcess, now < deadline ? (DWORD)(deadline - now) : 0);
+        WaitForInputIdle(game.hProcess, remaining(deadline));
         SetForegroundWindow(main_window);
-        WaitForInputIdle(game.hProcess, now < deadline ? (DWORD)(deadline - now) : 0);
+        WaitForInputIdle(game.hProcess, remaining(deadline));
         INPUT keys[2] = {
             {.type = INPUT_KEYBOARD, .ki = {.wVk = VK_RETURN}},
             {.type = INPUT_KEYBOARD, .ki = {.wVk = VK_RETURN, .dwFlags = KEYEVENTF_KEYUP}}};
